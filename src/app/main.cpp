@@ -1,0 +1,19 @@
+#include "entry/entry_form.h"
+#include "frame/application.h"
+#include "platform/message_box.h"
+#include "platform/user_folders.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication qt_app(argc, argv);
+    QApplication::setApplicationName(Programm_Titel);
+    Nachrichtenfenster meldungen;
+    Ordner ordner;
+    ordner.Programm_Ordner = Programm_Ordner_Ermitteln();
+    ordner.Daten_Ordner = Daten_Ordner_Ermitteln(Anwendungsdaten_Ordner(), ordner.Programm_Ordner);
+    Anwendung app(ordner, meldungen);
+    Form1 form(app);
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,10 @@
+#include "frame/application.h"
+
+Anwendung::Anwendung(Ordner o, Meldungen& m) : ordner(std::move(o)), meldungen(m) {}
+
+void Einstellungen_Starten(Anwendung& app) {
+    app.einstellungen = Einstellungen();
+    app.Standard_Nation = QStringLiteral("DE");
+    app.antwort.Warte_Senden = false;
+    app.Einstellungs_Datei().Einstellungen_Laden(app.einstellungen);
+}

@@ -1,0 +1,78 @@
+#include "frame/ansi_text.h"
+#include "frame/number_value.h"
+#include "frame/small_routines.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void number_value_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<qint32>("ganz");
+        QTest::newRow("empty") << "" << 0.0 << 0;
+        QTest::newRow("digits") << "4711" << 4711.0 << 4711;
+        QTest::newRow("leading blanks") << "   12" << 12.0 << 12;
+        QTest::newRow("leading tab") << "\t7" << 7.0 << 7;
+        QTest::newRow("stops at letter") << "12abc" << 12.0 << 12;
+        QTest::newRow("status caption") << "3 - Einsatz" << 3.0 << 3;
+        QTest::newRow("negative") << "-5x" << -5.0 << -5;
+        QTest::newRow("plus sign") << "+8" << 8.0 << 8;
+        QTest::newRow("fraction") << "2.75" << 2.75 << 3;
+        QTest::newRow("half to even down") << "2.5" << 2.5 << 2;
+        QTest::newRow("half to even up") << "3.5" << 3.5 << 4;
+        QTest::newRow("negative half") << "-2.5" << -2.5 << -2;
+        QTest::newRow("leading point") << ".5" << 0.5 << 0;
+        QTest::newRow("exponent") << "1e3" << 1000.0 << 1000;
+        QTest::newRow("e without digits") << "7e" << 7.0 << 7;
+        QTest::newRow("comma is no decimal point") << "2,9" << 2.0 << 2;
+        QTest::newRow("no number") << "abc" << 0.0 << 0;
+        QTest::newRow("sign alone") << "-" << 0.0 << 0;
+        QTest::newRow("too big for 32 bit") << "99999999999" << 99999999999.0 << 0;
+    }
+    void number_value() {
+        QFETCH(QString, text);
+        QFETCH(double, wert);
+        QFETCH(qint32, ganz);
+        QCOMPARE(Zahlenwert(text), wert);
+        QCOMPARE(Ganzzahlwert(text), ganz);
+    }
+
+    void range_check() {
+        QCOMPARE(Ganzzahl_Im_Bereich(u"32767", -32768, 32767), 32767);
+        QVERIFY(!Ganzzahl_Im_Bereich(u"40000", -32768, 32767).has_value());
+    }
+
+    void list_index() {
+        const QStringList liste{"", "AT", "de", "DE"};
+        QCOMPARE(Listen_Index(liste, "DE"), 2);
+        QCOMPARE(Listen_Index(liste, ""), 0);
+        QCOMPARE(Listen_Index(liste, "XX"), -1);
+        QCOMPARE(Listen_Index({}, "DE"), -1);
+    }
+
+    void file_exists() {
+        QTemporaryDir dir;
+        const QString pfad = dir.filePath("a.txt");
+        QCOMPARE(Datei_Vorhanden(pfad), qint16(0));
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QCOMPARE(Datei_Vorhanden(pfad), qint16(1));
+        QCOMPARE(Datei_Vorhanden(dir.path() + "/fehlt/b.txt"), qint16(0));
+    }
+
+    void ansi_round_trip_of_every_byte() {
+        QByteArray alle;
+        for (int i = 0; i < 256; ++i)
+            alle.append(char(i));
+        QCOMPARE(Ansi_Bytes(Ansi_Text(alle)), alle);
+        QCOMPARE(Ansi_Text("\x80\xc4\xdc"), QString::fromUtf8("€ÄÜ"));
+        QCOMPARE(Ansi_Bytes(QString::fromUtf8("a中€ß")), QByteArray("a?\x80\xdf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHelpers)
+#include "test_helpers.moc"

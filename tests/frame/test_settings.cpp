@@ -1,0 +1,172 @@
+#include "frame/crypt_text.h"
+#include "frame/folders.h"
+#include "frame/settings.h"
+#include "support/temp_app.h"
+
+#include <QtTest>
+
+namespace {
+
+void Schreibe_Datei(const QString& pfad, const QByteArray& inhalt) {
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray Lies_Datei(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void first_start_gives_defaults() {
+        Test_Anwendung t;
+        Einstellungen_Starten(t.app);
+        const Einstellungen& e = t.app.einstellungen;
+        QCOMPARE(e.Server_Host, "localhost");
+        QCOMPARE(e.Server_Port, qint16(4750));
+        QVERIFY(e.Login.isEmpty() && e.Passwort.isEmpty() && e.Prefix_Wert.isEmpty());
+        QCOMPARE(e.Vorbeleg_Aktiv, qint16(0));
+        QCOMPARE(t.app.Standard_Nation, "DE");
+        QVERIFY(!t.app.antwort.Warte_Senden);
+        QVERIFY(t.meldungen.eintraege.isEmpty());
+    }
+
+    void broken_files_give_defaults_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QByteArray binaer;
+        for (int i = 0; i < 4096; ++i)
+            binaer.append(char((i * 131) % 256));
+        QTest::newRow("binary") << binaer;
+        QTest::newRow("half written") << QByteArray("[MOBIL]\r\nSERV");
+        QTest::newRow("no section") << QByteArray("SERVER=_\tandere_ENDEZEICHEN\r\n");
+        QTest::newRow("other section") << QByteArray("[ANDERS]\r\nSERVER=x\r\n");
+    }
+    void broken_files_give_defaults() {
+        QFETCH(QByteArray, inhalt);
+        Test_Anwendung t;
+        Schreibe_Datei(t.app.ordner.Settings_Pfad(), inhalt);
+        Einstellungen_Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
+        QVERIFY(t.app.einstellungen.Login.isEmpty());
+    }
+
+    void values_read_back_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("wrapped") << QByteArray("LOGIN=_\tadmin_ENDEZEICHEN") << "admin";
+        QTest::newRow("blanks kept") << QByteArray("LOGIN=_\t  a b  _ENDEZEICHEN") << "  a b  ";
+        QTest::newRow("hand written") << QByteArray("LOGIN= admin ") << "admin";
+        QTest::newRow("no end marker") << QByteArray("LOGIN=_\tadmin") << "admin";
+        QTest::newRow("empty wrapped") << QByteArray("LOGIN=_\t_ENDEZEICHEN") << "";
+        QTest::newRow("key case") << QByteArray("login=_\tklein_ENDEZEICHEN") << "klein";
+        QTest::newRow("marker in other case") << QByteArray("LOGIN=_\tab_endezeichen") << "ab";
+        QTest::newRow("umlaut") << QByteArray("LOGIN=_\tM\xfcller_ENDEZEICHEN")
+                                << QString::fromUtf8("Müller");
+    }
+    void values_read_back() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(QString, wert);
+        Test_Anwendung t;
+        Schreibe_Datei(t.app.ordner.Settings_Pfad(), "[mobil]\r\n" + zeile + "\r\n");
+        QCOMPARE(t.app.Einstellungs_Datei().Einstellung_Lesen("LOGIN"), wert);
+    }
+
+    void write_wraps_and_round_trips() {
+        Test_Anwendung t;
+        const Einstellungsdatei datei = t.app.Einstellungs_Datei();
+        datei.Einstellung_Schreiben("SERVER", "");
+        QCOMPARE(Lies_Datei(t.app.ordner.Settings_Pfad()),
+                 QByteArray("[MOBIL]\r\nSERVER=_\t_ENDEZEICHEN\r\n"));
+        Einstellungen_Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
+        datei.Einstellung_Schreiben("LOGIN", QString::fromUtf8(" Jörg "));
+        QCOMPARE(datei.Einstellung_Lesen("LOGIN"), QString::fromUtf8(" Jörg "));
+    }
+
+    void write_keeps_every_other_byte() {
+        Test_Anwendung t;
+        const QByteArray vorher = "; Kommentar\r\n[ANDERS]\r\nSERVER=bleibt\r\n\r\n[MOBIL]\r\n"
+                                  "login=_\talt_ENDEZEICHEN\r\nX=\xe4\r\n";
+        Schreibe_Datei(t.app.ordner.Settings_Pfad(), vorher);
+        const Einstellungsdatei datei = t.app.Einstellungs_Datei();
+        datei.Einstellung_Schreiben("LOGIN", "neu");
+        datei.Einstellung_Schreiben("PREFIX", "AB");
+        QCOMPARE(Lies_Datei(t.app.ordner.Settings_Pfad()),
+                 QByteArray("; Kommentar\r\n[ANDERS]\r\nSERVER=bleibt\r\n\r\n[MOBIL]\r\n"
+                            "LOGIN=_\tneu_ENDEZEICHEN\r\nX=\xe4\r\nPREFIX=_\tAB_ENDEZEICHEN\r\n"));
+        QCOMPARE(datei.Einstellung_Lesen("SERVER"), "");
+    }
+
+    void long_values_lose_their_end() {
+        Test_Anwendung t;
+        const Einstellungsdatei datei = t.app.Einstellungs_Datei();
+        QString lang;
+        for (int i = 0; i < 600; ++i)
+            lang += QChar(u'a' + i % 26);
+        datei.Einstellung_Schreiben("LOGIN", lang.left(497));
+        QCOMPARE(datei.Einstellung_Lesen("LOGIN"), lang.left(497));
+        datei.Einstellung_Schreiben("LOGIN", lang.left(499));
+        QCOMPARE(datei.Einstellung_Lesen("LOGIN"), lang.left(499) + "_ENDEZEICH");
+        datei.Einstellung_Schreiben("LOGIN", lang);
+        QCOMPARE(datei.Einstellung_Lesen("LOGIN"), lang.left(509));
+    }
+
+    void prefill_switch_data() {
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<int>("aktiv");
+        QTest::newRow("one") << "1" << 1;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("text") << "ja" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("blank and number") << " 1x" << 1;
+    }
+    void prefill_switch() {
+        QFETCH(QString, wert);
+        QFETCH(int, aktiv);
+        Test_Anwendung t;
+        t.app.Einstellungs_Datei().Einstellung_Schreiben("VORBELEG_AKTIV", wert);
+        Einstellungen_Starten(t.app);
+        QCOMPARE(int(t.app.einstellungen.Vorbeleg_Aktiv), aktiv);
+    }
+
+    void dialog_save_scrambles_password_and_loads_back() {
+        Test_Anwendung t;
+        Dialog_Einstellungen d;
+        d.Server_Host = "zorna.example";
+        d.Login = "rw1";
+        d.Passwort = "geheim";
+        d.Vorbelegen = true;
+        for (int i = 0; i < 12; ++i)
+            d.Vorbeleg_Werte[i] = QString("wert %1").arg(i);
+        t.app.Einstellungs_Datei().Einstellungen_Speichern(d, t.app.einstellungen);
+        QCOMPARE(t.app.einstellungen.Passwort, "geheim");
+        QCOMPARE(t.app.Einstellungs_Datei().Einstellung_Lesen("PASSWORT"),
+                 Text_Verschluesseln("geheim"));
+        QVERIFY(!Lies_Datei(t.app.ordner.Settings_Pfad()).contains("geheim"));
+        Einstellungen_Starten(t.app);
+        const Einstellungen& e = t.app.einstellungen;
+        QCOMPARE(e.Server_Host, "zorna.example");
+        QCOMPARE(e.Login, "rw1");
+        QCOMPARE(e.Passwort, "geheim");
+        QCOMPARE(e.Vorbeleg_Aktiv, qint16(1));
+        QCOMPARE(e.Vorbeleg_Werte[11], "wert 11");
+        QVERIFY(e.Vorbeleg_Werte[12].isEmpty());
+    }
+
+    void data_folder() {
+        QTemporaryDir basis;
+        QCOMPARE(Daten_Ordner_Ermitteln(basis.path(), "/prog"), basis.path() + "/zorna_extern");
+        QVERIFY(QFileInfo(basis.path() + "/zorna_extern").isDir());
+        QCOMPARE(Daten_Ordner_Ermitteln("", "/prog"), "/prog");
+        Schreibe_Datei(basis.path() + "/datei", "x");
+        QCOMPARE(Daten_Ordner_Ermitteln(basis.path() + "/datei", "/prog"), "/prog");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "test_settings.moc"

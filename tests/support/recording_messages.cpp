@@ -1,0 +1,10 @@
+#include "support/recording_messages.h"
+
+void Meldungs_Rekorder::Zeigen(const QString& text, Symbol symbol) {
+    eintraege.append({text, symbol});
+}
+
+bool Meldungs_Rekorder::Fragen(const QString& text) {
+    eintraege.append({text, Symbol::Frage});
+    return m_Antworten.isEmpty() ? false : m_Antworten.takeFirst();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/messages.h"
+
+#include <QList>
+
+// Records every message instead of showing it; questions take preset answers
+// (No when none is left), so no test ever blocks on a modal box.
+class Meldungs_Rekorder : public Meldungen {
+public:
+    struct Eintrag {
+        QString text;
+        Symbol symbol;
+    };
+
+    void Zeigen(const QString& text, Symbol symbol) override;
+    bool Fragen(const QString& text) override;
+
+    void Naechste_Antwort(bool ja) { m_Antworten.append(ja); }
+    QString Letzter_Text() const { return eintraege.isEmpty() ? QString() : eintraege.last().text; }
+
+    QList<Eintrag> eintraege;
+
+private:
+    QList<bool> m_Antworten;
+};
