@@ -27,7 +27,9 @@ public:
     Meldungen& meldungen;
     std::function<QDateTime()> Jetzt = [] { return QDateTime::currentDateTime(); };
 
-    Einstellungsdatei Einstellungs_Datei() const { return Einstellungsdatei(ordner.Settings_Pfad()); }
+    Einstellungsdatei Einstellungs_Datei() const {
+        return Einstellungsdatei(ordner.Settings_Pfad());
+    }
 };
 
 // The start-up steps that need no window: defaults, then the settings file.

@@ -4,9 +4,13 @@ namespace {
 const QString Datumsformat = QStringLiteral("dd.MM.yyyy");
 }
 
-QString Kurzdatum(const QDate& datum) { return datum.toString(Datumsformat); }
+QString Kurzdatum(const QDate& datum) {
+    return datum.toString(Datumsformat);
+}
 
-QString Uhrzeit(const QTime& zeit) { return zeit.toString(QStringLiteral("HH:mm")); }
+QString Uhrzeit(const QTime& zeit) {
+    return zeit.toString(QStringLiteral("HH:mm"));
+}
 
 QString Allgemeines_Datum(const QDateTime& moment) {
     return moment.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));

@@ -33,7 +33,9 @@ QString Abschnitt_Name(const QString& zeile) {
     return zu > 0 ? t.mid(1, zu - 1).trimmed() : QString();
 }
 
-bool Ist_Abschnitt(const QString& zeile) { return zeile.trimmed().startsWith(u'['); }
+bool Ist_Abschnitt(const QString& zeile) {
+    return zeile.trimmed().startsWith(u'[');
+}
 
 // Key part of a KEY=value line, or empty for lines without "=".
 QString Schluessel_Von(const QString& zeile) {
@@ -41,7 +43,9 @@ QString Schluessel_Von(const QString& zeile) {
     return gleich < 0 ? QString() : zeile.left(gleich).trimmed();
 }
 
-bool Gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Gleich(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString Gestutzt(QStringView wert) {
     qsizetype a = 0, b = wert.size();

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool Ist_Ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+bool Ist_Ziffer(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 qsizetype Ziffern_Ueberspringen(QStringView text, qsizetype i) {
     while (i < text.size() && Ist_Ziffer(text[i]))
@@ -49,7 +51,9 @@ double Zahlenwert(QStringView text) {
     return std::isfinite(wert) ? wert : 0;
 }
 
-double Runden_Gerade(double value) { return std::nearbyint(value); }
+double Runden_Gerade(double value) {
+    return std::nearbyint(value);
+}
 
 std::optional<qint64> Ganzzahl_Im_Bereich(QStringView text, qint64 min, qint64 max) {
     const double wert = Runden_Gerade(Zahlenwert(text));

@@ -10,7 +10,9 @@ const QString Abschnitt = QStringLiteral("MOBIL");
 const QString Endezeichen = QStringLiteral("_ENDEZEICHEN");
 constexpr int Puffer_Zeichen = 511; // a 512-character buffer with its terminating zero
 
-QString Vorbeleg_Schluessel(int i) { return QStringLiteral("VORBELEG_") + QString::number(i); }
+QString Vorbeleg_Schluessel(int i) {
+    return QStringLiteral("VORBELEG_") + QString::number(i);
+}
 
 } // namespace
 
@@ -24,7 +26,8 @@ QString Einstellungsdatei::Einstellung_Lesen(const QString& schluessel) const {
     return wert;
 }
 
-void Einstellungsdatei::Einstellung_Schreiben(const QString& schluessel, const QString& wert) const {
+void Einstellungsdatei::Einstellung_Schreiben(const QString& schluessel,
+                                              const QString& wert) const {
     IniDatei(m_Pfad).Schreiben(Abschnitt, schluessel, QStringLiteral("_\t") + wert + Endezeichen);
 }
 
@@ -34,9 +37,9 @@ void Einstellungsdatei::Einstellungen_Laden(Einstellungen& e) const {
         e.Server_Host = QStringLiteral("localhost");
     e.Login = Einstellung_Lesen(QStringLiteral("LOGIN"));
     e.Passwort = Text_Entschluesseln(Einstellung_Lesen(QStringLiteral("PASSWORT")), QString());
-    e.Vorbeleg_Aktiv =
-        qint16(Ganzzahl_Im_Bereich(Einstellung_Lesen(QStringLiteral("VORBELEG_AKTIV")), -32768, 32767)
-                   .value_or(0));
+    e.Vorbeleg_Aktiv = qint16(
+        Ganzzahl_Im_Bereich(Einstellung_Lesen(QStringLiteral("VORBELEG_AKTIV")), -32768, 32767)
+            .value_or(0));
     for (int i = 0; i < 12; ++i)
         e.Vorbeleg_Werte[i] = Einstellung_Lesen(Vorbeleg_Schluessel(i));
     e.Prefix_Wert = Einstellung_Lesen(QStringLiteral("PREFIX"));

@@ -96,8 +96,12 @@ private slots:
     }
 
     void garbage_never_crashes() {
-        const QString muell[] = {"", "\t", QString(1, QChar(0)), "\x01\x02\x03\x04\x05",
-                                 QString::fromUtf8("中文字符"), QString(1001, u'\xff')};
+        const QString muell[] = {"",
+                                 "\t",
+                                 QString(1, QChar(0)),
+                                 "\x01\x02\x03\x04\x05",
+                                 QString::fromUtf8("中文字符"),
+                                 QString(1001, u'\xff')};
         for (const QString& m : muell) {
             const QString r = Text_Entschluesseln(m);
             QCOMPARE(r.size(), m.isEmpty() ? 0 : (m.size() - 1) - (m.size() - 1) / 4);
