@@ -1,22 +1,17 @@
 #include "appearance/framed_panel.h"
 
+#include "appearance/twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-
-constexpr int Twips_Je_Pixel = 15;
 
 // A frame of the given size; a negative size keeps the previous one.
 QRect Rahmen(const QRect& vorher, int links, int breite, int hoehe) {
     if (breite < 0 || hoehe < 0)
         return vorher;
     return QRect(links, links, breite, hoehe);
-}
-
-QRect In_Pixeln(const QRect& twips) {
-    return QRect(twips.x() / Twips_Je_Pixel, twips.y() / Twips_Je_Pixel,
-                 twips.width() / Twips_Je_Pixel, twips.height() / Twips_Je_Pixel);
 }
 
 } // namespace
@@ -55,9 +50,9 @@ void Rahmenpanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(m_Art.haupt_farbe);
-    painter.drawRect(In_Pixeln(m_Rahmen.haupt).adjusted(0, 0, -1, -1));
+    painter.drawRect(Pixel_Rechteck(m_Rahmen.haupt).adjusted(0, 0, -1, -1));
     painter.setPen(m_Art.versatz_farbe);
-    painter.drawRect(In_Pixeln(m_Rahmen.versatz).adjusted(0, 0, -1, -1));
+    painter.drawRect(Pixel_Rechteck(m_Rahmen.versatz).adjusted(0, 0, -1, -1));
 }
 
 void Rahmenpanel::mouseReleaseEvent(QMouseEvent* event) {
