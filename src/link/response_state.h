@@ -5,9 +5,9 @@
 
 // The shared response state that requesters, dialogs and the dispatcher read and write.
 struct Antwortzustand {
-    QString Antwort_Text;        // keyword of the last ANTWORT0/ANTWORT1
-    bool Warte_Senden = false;   // a request is being sent
-    QByteArray Empfangs_Puffer;  // answer bytes collected until the end marker
-    bool DB_Empfang = false;     // a database answer is arriving
-    QString Archiv_Zeile;        // archive line of the incident last sent
+    QString Antwort_Text;       // keyword of the last ANTWORT0/ANTWORT1
+    bool Warte_Senden = false;  // a request is being sent
+    QByteArray Empfangs_Puffer; // answer bytes collected until the end marker
+    bool DB_Empfang = false;    // a database answer is arriving
+    QString Archiv_Zeile;       // archive line of the incident last sent
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "link/dispatcher.h"
+#include "link/receiver.h"
+#include "link/winsock.h"
+
+#include <QObject>
+#include <functional>
+
+class Anwendung;
+
+// The server link: one socket, a fresh connection per request, the bounded waits of connecting
+// and sending, and the path of received bytes through the collector to the dispatcher.
+class Verbindung : public QObject {
+    Q_OBJECT
+public:
+    enum class Ergebnis { Verbunden, Keine_Verbindung, Belegt };
+
+    explicit Verbindung(Anwendung& app, QObject* parent = nullptr);
+
+    // Closes any former connection (waiting up to 5-6 s) and connects to Server_Host (waiting
+    // up to 2-3 s). Belegt: another requester is still inside a wait; nothing was done.
+    Ergebnis Verbinden();
+    // Sends one request on the connected socket and waits until it is written; past the
+    // send limit the socket is closed. Does nothing when not connected or while another
+    // requester waits.
+    void Senden(const QString& anfrage);
+    // Verbinden, then Senden when connected.
+    Ergebnis Anfrage(const QString& anfrage);
+
+    int Zustand() const { return m_Socket.State(); }
+    // Shutdown: closes the socket unless it is closed.
+    void Schliessen();
+
+    Winsock_Klein& Socket() { return m_Socket; }
+    Antwortverteiler& Verteiler() { return m_Verteiler; }
+
+    // The longest wait for the send-complete notification.
+    int Sende_Grenze_ms = 10000;
+
+private:
+    bool Warten_Bis(const std::function<bool()>& ziel, int ms);
+    void Daten_Abholen();
+
+    Anwendung& m_App;
+    Winsock_Klein m_Socket;
+    Antwortverteiler m_Verteiler;
+    Daten_Empfaenger m_Empfaenger;
+    bool m_Wartet = false;
+};

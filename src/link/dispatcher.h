@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frame/messages.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Anwendung;
+
+// What the dispatcher may write into an open dialog: the settings dialog's Label_Status and
+// progress bar, the follow-up dialog's Label_EM(1). Unused parts keep the empty defaults.
+class Antwort_Fenster {
+public:
+    virtual ~Antwort_Fenster() = default;
+    virtual void Status_Setzen(const QString& text) { Q_UNUSED(text) }               // Label_Status
+    virtual void Einsatzmittel_Status_Setzen(const QString& text) { Q_UNUSED(text) } // Label_EM(1)
+    virtual void Fortschritt_Maximum(qint64 wert) { Q_UNUSED(wert) }
+    virtual void Fortschritt_Wert(qint64 wert) { Q_UNUSED(wert) }
+};
+
+// Antwort_Auswerten: turns one complete answer (without its markers) into state, captions,
+// stored files and messages, walking one table of keywords.
+class Antwortverteiler {
+public:
+    enum class Aktion {
+        Keine,
+        Antwort_Text_Setzen,
+        Status_Setzen,
+        Datenbank_Speichern,
+        Socket_Schliessen,
+        Archivieren,
+        Einsatzmittel_Status_Setzen
+    };
+
+    // One row of the answer table. The message may hold %1 (answer field 1) and %2 (the
+    // archive path); an empty message shows nothing.
+    struct Regel {
+        QString schluessel;
+        Aktion aktion;
+        QString meldung;
+        Symbol symbol;
+        QString caption; // Status_Setzen: the caption written
+    };
+
+    static const QList<Regel>& Tabelle();
+
+    Antwortverteiler(Anwendung& app, std::function<void()> socket_schliessen);
+
+    void Antwort_Auswerten(const QByteArray& antwort);
+
+    // The dialog that is open now, or nullptr; captions for a closed dialog are dropped.
+    void Fenster_Setzen(Antwort_Fenster* fenster) { m_Fenster = fenster; }
+    Antwort_Fenster* Fenster() const { return m_Fenster; }
+
+    // Stores the received master database. inhalt is the file's bytes after the second tab
+    // of the answer, groesse the size field; inhalt is valid only during the call.
+    std::function<void(const QByteArray& inhalt, qint64 groesse)> Datenbank_Schreiben;
+
+private:
+    void Ausfuehren(const Regel& regel, const QByteArray& antwort, const QString& feld1);
+
+    Anwendung& m_App;
+    std::function<void()> m_Socket_Schliessen;
+    Antwort_Fenster* m_Fenster = nullptr;
+};
