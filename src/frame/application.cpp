@@ -2,9 +2,13 @@
 
 Anwendung::Anwendung(Ordner o, Meldungen& m) : ordner(std::move(o)), meldungen(m) {}
 
-void Einstellungen_Starten(Anwendung& app) {
+void Grundwerte_Setzen(Anwendung& app) {
     app.einstellungen = Einstellungen();
     app.Standard_Nation = QStringLiteral("DE");
     app.antwort.Warte_Senden = false;
+}
+
+void Einstellungen_Starten(Anwendung& app) {
+    Grundwerte_Setzen(app);
     app.Einstellungs_Datei().Einstellungen_Laden(app.einstellungen);
 }

@@ -34,3 +34,5 @@ public:
 
 // The start-up steps that need no window: defaults, then the settings file.
 void Einstellungen_Starten(Anwendung& app);
+// The defaults alone: server, nation code, send flag (the settings file is not read).
+void Grundwerte_Setzen(Anwendung& app);
