@@ -19,13 +19,6 @@ QByteArray Inhalt(qsizetype laenge) {
     return b.left(laenge);
 }
 
-QByteArray Antwort(const QByteArray& inhalt, const QByteArray& groesse) {
-    return "HIER_MOBIL_DATENBANK\t" + groesse + '\t' + inhalt;
-}
-QByteArray Antwort(const QByteArray& inhalt) {
-    return Antwort(inhalt, QByteArray::number(inhalt.size()));
-}
-
 QByteArray Lesen(const QString& pfad) {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -43,36 +36,37 @@ class TestDatabaseStore : public QObject {
     Q_OBJECT
 private slots:
     void stores_or_keeps_the_old_file_data() {
-        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<qint64>("groesse"); // the announced size
         QTest::addColumn<int>("art");
         QTest::addColumn<QByteArray>("danach"); // expected content of the target
         const auto gut = Speicher_Ergebnis::Gespeichert;
         const auto kurz = Speicher_Ergebnis::Zu_Kurz;
         const auto fehler = Speicher_Ergebnis::Fehler;
-        QTest::newRow("1001 bytes") << Antwort(Inhalt(1001)) << int(gut) << Inhalt(1001);
-        QTest::newRow("1000 bytes") << Antwort(Inhalt(1000)) << int(kurz) << Alte_Datei;
-        QTest::newRow("no content")
-            << QByteArray("HIER_MOBIL_DATENBANK\t5000") << int(kurz) << Alte_Datei;
-        QTest::newRow("all bytes, tabs") << Antwort(Inhalt(70000)) << int(gut) << Inhalt(70000);
+        QTest::newRow("1001 bytes") << Inhalt(1001) << qint64(1001) << int(gut) << Inhalt(1001);
+        QTest::newRow("1000 bytes") << Inhalt(1000) << qint64(1000) << int(kurz) << Alte_Datei;
+        QTest::newRow("no content") << QByteArray() << qint64(5000) << int(kurz) << Alte_Datei;
+        QTest::newRow("all bytes, tabs")
+            << Inhalt(70000) << qint64(70000) << int(gut) << Inhalt(70000);
         const QByteArray mit_ende =
             Inhalt(3000) + "\x05\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04" + Inhalt(3000);
-        QTest::newRow("end marker inside") << Antwort(mit_ende) << int(gut) << mit_ende;
-        QTest::newRow("cut short") << Antwort(Inhalt(4000), "4001") << int(fehler) << Alte_Datei;
+        QTest::newRow("end marker inside")
+            << mit_ende << qint64(mit_ende.size()) << int(gut) << mit_ende;
+        QTest::newRow("cut short") << Inhalt(4000) << qint64(4001) << int(fehler) << Alte_Datei;
         QTest::newRow("longer than told")
-            << Antwort(Inhalt(4000), "3999") << int(fehler) << Alte_Datei;
-        QTest::newRow("size not a number")
-            << Antwort(Inhalt(4000), "viel") << int(fehler) << Alte_Datei;
+            << Inhalt(4000) << qint64(3999) << int(fehler) << Alte_Datei;
         QTest::newRow("no SQLite header")
-            << Antwort(QByteArray(4000, 'x')) << int(fehler) << Alte_Datei;
+            << QByteArray(4000, 'x') << qint64(4000) << int(fehler) << Alte_Datei;
     }
     void stores_or_keeps_the_old_file() {
-        QFETCH(QByteArray, antwort);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(qint64, groesse);
         QFETCH(int, art);
         QFETCH(QByteArray, danach);
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath("Stammdaten.db3");
         Schreiben(ziel, Alte_Datei);
-        const Speicher_Ergebnis e = Datenbank_Speichern(antwort, ziel);
+        const Speicher_Ergebnis e = Datenbank_Speichern(inhalt, groesse, ziel);
         QCOMPARE(int(e.art), art);
         QCOMPARE(e.grund.isEmpty(), art != Speicher_Ergebnis::Fehler);
         QCOMPARE(Lesen(ziel), danach);
@@ -83,8 +77,7 @@ private slots:
     void creates_a_missing_file() {
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath("Stammdaten.db3");
-        QCOMPARE(Datenbank_Speichern(Antwort(Inhalt(1500)), ziel).art,
-                 Speicher_Ergebnis::Gespeichert);
+        QCOMPARE(Datenbank_Speichern(Inhalt(1500), 1500, ziel).art, Speicher_Ergebnis::Gespeichert);
         QCOMPARE(Lesen(ziel), Inhalt(1500));
     }
 
@@ -105,7 +98,7 @@ private slots:
             QVERIFY(QDir(ordner.path()).mkdir(unterpfad));
         Meldungs_Rekorder m;
         bool genullt = false;
-        Datenbank_Schreiben(Antwort(Inhalt(1500)), ziel, m, [&] { genullt = true; });
+        Datenbank_Schreiben(Inhalt(1500), 1500, ziel, m, [&] { genullt = true; });
         QCOMPARE(m.eintraege.size(), 1);
         QCOMPARE(m.eintraege[0].symbol, Symbol::Kritisch);
         const QString anfang = "ACHTUNG: \r\n<" + QDir::toNativeSeparators(ziel) + ">\r\n";
@@ -117,24 +110,24 @@ private slots:
     }
 
     void messages_data() {
-        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Symbol>("symbol");
         QTest::addColumn<bool>("genullt");
-        QTest::newRow("stored") << Antwort(Inhalt(1001)) << QString::fromUtf8("Datei übertragen!")
+        QTest::newRow("stored") << Inhalt(1001) << QString::fromUtf8("Datei übertragen!")
                                 << Symbol::Information << true;
         QTest::newRow("too short")
-            << Antwort(Inhalt(1000)) << "Datei zu kurz!" << Symbol::Information << false;
+            << Inhalt(1000) << "Datei zu kurz!" << Symbol::Information << false;
     }
     void messages() {
-        QFETCH(QByteArray, antwort);
+        QFETCH(QByteArray, inhalt);
         QFETCH(QString, text);
         QFETCH(Symbol, symbol);
         QFETCH(bool, genullt);
         QTemporaryDir ordner;
         Meldungs_Rekorder m;
         bool balken_genullt = false;
-        Datenbank_Schreiben(antwort, ordner.filePath("Stammdaten.db3"), m, [&] {
+        Datenbank_Schreiben(inhalt, inhalt.size(), ordner.filePath("Stammdaten.db3"), m, [&] {
             QVERIFY(m.eintraege.isEmpty()); // the bar goes to 0 before the message
             balken_genullt = true;
         });
