@@ -59,7 +59,7 @@ public:
     std::function<void(const QByteArray& inhalt, qint64 groesse)> Datenbank_Schreiben;
 
 private:
-    void Ausfuehren(const Regel& regel, const QByteArray& antwort, const QString& feld1);
+    void Ausfuehren(const Regel& regel, const QByteArray& antwort);
 
     Anwendung& m_App;
     std::function<void()> m_Socket_Schliessen;

@@ -28,7 +28,7 @@ public:
     Fortschritt Fortschritt_Wert;
 
 private:
-    bool Datenbank_Kopf_Lesen(qsizetype ab);
+    void Datenbank_Kopf_Lesen(qsizetype ab);
     void Datenbank_Fortschritt();
     void Datenbank_Abschliessen();
     void Aufteilen_Und_Auswerten(QByteArray text);

@@ -1,0 +1,74 @@
+#include "link/archive.h"
+
+#include "frame/ansi_text.h"
+#include "frame/application.h"
+#include "frame/crypt_text.h"
+#include "frame/date_format.h"
+#include "link/protocol.h"
+
+#include <QFile>
+
+void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id) {
+    QFile datei(app.ordner.Log_Pfad());
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QString zeile = QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
+                          Protokoll::Feldtrenner + app.antwort.Archiv_Zeile +
+                          QStringLiteral("\r\n");
+    datei.write(Ansi_Bytes(zeile));
+    datei.flush();
+}
+
+namespace {
+
+// Lines end at CR LF or at a lone CR; empty lines are skipped.
+QList<QByteArray> Zeilen(const QByteArray& inhalt) {
+    QList<QByteArray> zeilen;
+    qsizetype anfang = 0;
+    while (anfang < inhalt.size()) {
+        qsizetype ende = inhalt.indexOf('\r', anfang);
+        if (ende < 0)
+            ende = inhalt.size();
+        if (ende > anfang)
+            zeilen.append(inhalt.mid(anfang, ende - anfang));
+        anfang = ende + 1;
+        if (anfang < inhalt.size() && inhalt[anfang] == '\n')
+            ++anfang;
+    }
+    return zeilen;
+}
+
+QString Teil(const QStringList& liste, qsizetype i) {
+    return liste.value(i);
+}
+
+QStringList Zellen(const QStringList& f) {
+    const QStringList e = Teil(f, 4).split(Protokoll::Listentrenner);
+    const QStringList p = Text_Entschluesseln(Teil(f, 5)).split(Protokoll::Listentrenner);
+    return {Teil(f, 0),
+            Teil(f, 2),
+            Teil(f, 1),
+            Teil(f, 3),
+            Teil(e, 4) + u' ' + Teil(e, 5) + QStringLiteral(", ") + Teil(e, 8),
+            Teil(e, 11),
+            Teil(p, 1) + QStringLiteral(", ") + Teil(p, 0) + QStringLiteral(", ") + Teil(p, 3),
+            Teil(p, 21),
+            Teil(p, 22),
+            Teil(p, 17)};
+}
+
+} // namespace
+
+QList<QStringList> Archiv_Lesen(const QString& pfad, bool alle, const QDate& heute) {
+    QList<QStringList> zeilen;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return zeilen;
+    const QString tag = Kurzdatum(heute);
+    for (const QByteArray& zeile : Zeilen(datei.readAll())) {
+        const QStringList f = Ansi_Text(zeile).split(Protokoll::Feldtrenner);
+        if (alle || Teil(f, 2).startsWith(tag))
+            zeilen.append(Zellen(f));
+    }
+    return zeilen;
+}

@@ -1,0 +1,184 @@
+#include "link/dispatcher.h"
+
+#include "frame/ansi_text.h"
+#include "frame/application.h"
+#include "frame/number_value.h"
+#include "link/archive.h"
+#include "link/protocol.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using Aktion = Antwortverteiler::Aktion;
+using Regel = Antwortverteiler::Regel;
+
+QList<Regel> Tabelle_Bauen() {
+    using namespace Protokoll;
+    QList<Regel> t{
+        {ANTWORT1, Aktion::Antwort_Text_Setzen, {}, Symbol::Keins, {}},
+        {ANTWORT0, Aktion::Antwort_Text_Setzen, {}, Symbol::Keins, {}},
+        {ANTWORT2,
+         Aktion::Keine,
+         u"Keine Berechtigung: Die Datenbank darf nur in ZORNA erzeugt und dann manuell hier in "
+         u"das Installationsverzeichnis kopiert werden."_s,
+         Symbol::Ausruf,
+         {}},
+        {ANTWORT3, Aktion::Keine, u"Login oder Passwort falsch"_s, Symbol::Ausruf, {}},
+    };
+    for (int n = 1; n <= 10; ++n)
+        t.append({HIER_MOBIL_DB_ + QString::number(n),
+                  Aktion::Status_Setzen,
+                  {},
+                  Symbol::Keins,
+                  QString::number(n) + u" / 10"_s});
+    t += QList<Regel>{
+        {HIER_MOBIL_DATENBANK, Aktion::Datenbank_Speichern, {}, Symbol::Keins, {}},
+        {HIER_KEIN_MOBIL_DB,
+         Aktion::Socket_Schliessen,
+         u"Datenbank konnte von ZORNA nicht erzeugt werden."_s,
+         Symbol::Keins,
+         {}},
+        {HIER_KEIN_MOBIL_LOGIN_FALSCH,
+         Aktion::Socket_Schliessen,
+         u"Login oder Passwort falsch"_s,
+         Symbol::Keins,
+         {}},
+        {ANTWORT_ERZEUGT,
+         Aktion::Archivieren,
+         u"Einsatz erzeugt, LNr=%1\r\nArchiviert in Datei:\r\n%2"_s,
+         Symbol::Information,
+         {}},
+        {ANTWORT_BEENDET, Aktion::Keine, u"Einsatz wurde abgeschlossen"_s, Symbol::Information, {}},
+        {ANTWORT_ZUGEFUEGT,
+         Aktion::Keine,
+         u"Rückmeldung wurde zugefügt:\r\n%1"_s,
+         Symbol::Information,
+         {}},
+        {STATUS_IST_HIER,
+         Aktion::Einsatzmittel_Status_Setzen,
+         u"Aktueller Status ist: %1"_s,
+         Symbol::Keins,
+         {}},
+        {STATUS_GEAENDERT,
+         Aktion::Einsatzmittel_Status_Setzen,
+         u"Status wurde geändert auf: %1"_s,
+         Symbol::Keins,
+         {}},
+        {VERBLEIB_GEAENDERT,
+         Aktion::Keine,
+         u"Verbleib wurde geändert auf: %1"_s,
+         Symbol::Keins,
+         {}},
+        {VERBLEIB_NICHT_GEAENDERT,
+         Aktion::Keine,
+         u"Verbleib nicht geändert. Grund: Kein Patient vorhanden!"_s,
+         Symbol::Keins,
+         {}},
+    };
+    return t;
+}
+
+// Fills %1 and %2 in one pass, so a field that itself holds "%2" stays as it came.
+QString Meldung_Fuellen(const QString& vorlage, const QString& feld1, const QString& pfad) {
+    QString text;
+    for (qsizetype i = 0; i < vorlage.size(); ++i) {
+        const QChar c = vorlage[i];
+        const QChar n = i + 1 < vorlage.size() ? vorlage[i + 1] : QChar();
+        if (c == u'%' && (n == u'1' || n == u'2')) {
+            text += n == u'1' ? feld1 : pfad;
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// The file's bytes: everything after the second tab, shared with the answer, not copied.
+QByteArray Dateiinhalt(const QByteArray& antwort) {
+    const qsizetype erster = antwort.indexOf('\t');
+    const qsizetype zweiter = erster < 0 ? -1 : antwort.indexOf('\t', erster + 1);
+    if (zweiter < 0)
+        return {};
+    return QByteArray::fromRawData(antwort.constData() + zweiter + 1, antwort.size() - zweiter - 1);
+}
+
+// Field 1 of the database answer, read without splitting the file's bytes.
+qint64 Groessenfeld(const QByteArray& antwort) {
+    const qsizetype erster = antwort.indexOf('\t');
+    if (erster < 0)
+        return 0;
+    const QByteArray feld = antwort.mid(erster + 1, 32);
+    const qsizetype ende = feld.indexOf('\t');
+    const QString text = Ansi_Text(ende < 0 ? feld : feld.first(ende));
+    return Ganzzahl_Im_Bereich(text, 0, std::numeric_limits<qint64>::max()).value_or(0);
+}
+
+// The keyword: the text up to the first tab. No keyword is longer than this, so a longer
+// first field is not converted at all.
+constexpr qsizetype Laengster_Schluessel = 64;
+
+} // namespace
+
+const QList<Regel>& Antwortverteiler::Tabelle() {
+    static const QList<Regel> tabelle = Tabelle_Bauen();
+    return tabelle;
+}
+
+Antwortverteiler::Antwortverteiler(Anwendung& app, std::function<void()> socket_schliessen)
+    : m_App(app), m_Socket_Schliessen(std::move(socket_schliessen)) {}
+
+void Antwortverteiler::Antwort_Auswerten(const QByteArray& antwort) {
+    const qsizetype tab = antwort.indexOf('\t');
+    const qsizetype laenge = tab < 0 ? antwort.size() : tab;
+    if (laenge > Laengster_Schluessel)
+        return;
+    const QString schluessel = Ansi_Text(antwort.first(laenge));
+    for (const Regel& regel : Tabelle()) {
+        if (regel.schluessel == schluessel) {
+            Ausfuehren(regel, antwort);
+            return;
+        }
+    }
+}
+
+void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort) {
+    // The database answer is never turned into text: it may be the whole file.
+    const QStringList felder = regel.aktion == Aktion::Datenbank_Speichern
+                                   ? QStringList()
+                                   : Ansi_Text(antwort).split(u'\t');
+    const QString feld1 = felder.value(1);
+    switch (regel.aktion) {
+    case Aktion::Keine:
+        break;
+    case Aktion::Antwort_Text_Setzen:
+        m_App.antwort.Antwort_Text = regel.schluessel;
+        break;
+    case Aktion::Status_Setzen:
+        if (m_Fenster)
+            m_Fenster->Status_Setzen(regel.caption);
+        break;
+    case Aktion::Datenbank_Speichern:
+        m_Socket_Schliessen();
+        if (Datenbank_Schreiben)
+            Datenbank_Schreiben(Dateiinhalt(antwort), Groessenfeld(antwort));
+        break;
+    case Aktion::Socket_Schliessen:
+        m_Socket_Schliessen();
+        break;
+    case Aktion::Archivieren:
+        Archiv_Schreiben(m_App, Ganzzahlwert(feld1), Ganzzahlwert(felder.value(2)));
+        m_App.antwort.Archiv_Zeile.clear();
+        break;
+    case Aktion::Einsatzmittel_Status_Setzen:
+        if (m_Fenster)
+            m_Fenster->Einsatzmittel_Status_Setzen(feld1);
+        break;
+    }
+    if (!regel.meldung.isEmpty())
+        m_App.meldungen.Zeigen(Meldung_Fuellen(regel.meldung, feld1,
+                                               QDir::toNativeSeparators(m_App.ordner.Log_Pfad())),
+                               regel.symbol);
+}
