@@ -1,0 +1,150 @@
+#include "masterdata/database.h"
+
+#include "frame/ansi_text.h"
+#include "frame/application.h"
+#include "frame/small_routines.h"
+#include "masterdata/lookup.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <sqlite3.h>
+
+namespace {
+
+// Texts are UTF-8; a cell that is not valid UTF-8 is read as Windows-1252.
+QString Text_Aus_Bytes(const char* daten, int laenge) {
+    const QByteArray bytes = QByteArray::fromRawData(daten, laenge);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? Ansi_Text(bytes) : text;
+}
+
+// A cell as users expect to read it: whole numbers without ".0", null as the empty text.
+QString Wert_Text(sqlite3_stmt* stmt, int spalte) {
+    switch (sqlite3_column_type(stmt, spalte)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_column_int64(stmt, spalte));
+    case SQLITE_FLOAT:
+        return QString::number(sqlite3_column_double(stmt, spalte), 'g', 15);
+    default:
+        return Text_Aus_Bytes(static_cast<const char*>(sqlite3_column_blob(stmt, spalte)),
+                              sqlite3_column_bytes(stmt, spalte));
+    }
+}
+
+// Finalizes the statement when it goes out of scope.
+struct Anweisung {
+    sqlite3_stmt* stmt = nullptr;
+    ~Anweisung() { sqlite3_finalize(stmt); }
+};
+
+} // namespace
+
+Datenbank::~Datenbank() {
+    sqlite3_close_v2(m_Db);
+}
+
+bool Datenbank::Oeffnen(const QString& pfad, const Indexplan& plan) {
+    sqlite3_close_v2(m_Db);
+    m_Db = nullptr;
+    m_Indiziert.clear();
+    if (sqlite3_open_v2(QFile::encodeName(pfad).constData(), &m_Db, SQLITE_OPEN_READONLY,
+                        nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(m_Db);
+        m_Db = nullptr;
+        return false;
+    }
+    const QString index_pfad = Suchindex_Pfad(pfad);
+    if (!plan.isEmpty() && Suchindex_Bereitstellen(pfad, index_pfad, plan))
+        Index_Anhaengen(index_pfad);
+    return true;
+}
+
+void Datenbank::Index_Anhaengen(const QString& index_pfad) {
+    Anweisung a;
+    const QByteArray pfad = index_pfad.toUtf8();
+    if (sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
+        return;
+    sqlite3_bind_text(a.stmt, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(a.stmt) != SQLITE_DONE)
+        return;
+    Ergebnis_Tabelle namen;
+    const int anzahl = Abfrage(namen, QStringLiteral("SELECT name FROM suchindex.tabellen"));
+    for (int r = 0; r < anzahl; ++r)
+        m_Indiziert.insert(namen.Zelle(0, r).toLower());
+}
+
+int Datenbank::Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql,
+                       const QStringList& parameter) {
+    tabelle.Leeren();
+    Anweisung a;
+    if (!m_Db ||
+        sqlite3_prepare_v2(m_Db, sql.toUtf8().constData(), -1, &a.stmt, nullptr) != SQLITE_OK ||
+        !a.stmt)
+        return 0;
+    for (int i = 0; i < parameter.size(); ++i) {
+        const QByteArray wert = parameter[i].toUtf8();
+        sqlite3_bind_text(a.stmt, i + 1, wert.constData(), int(wert.size()), SQLITE_TRANSIENT);
+    }
+    int rc;
+    while ((rc = sqlite3_step(a.stmt)) == SQLITE_ROW) {
+        QStringList zeile;
+        const int spalten = sqlite3_column_count(a.stmt);
+        for (int s = 0; s < spalten; ++s)
+            zeile << Wert_Text(a.stmt, s);
+        tabelle.Zeile_Anfuegen(std::move(zeile));
+    }
+    return rc == SQLITE_DONE ? tabelle.Zeilenzahl() : 0;
+}
+
+int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
+    const std::optional<QString> ausdruck = Index_Ausdruck(anfrage);
+    QStringList parameter = Such_Parameter(anfrage);
+    if (!ausdruck || !Indiziert(anfrage.tabelle))
+        return Abfrage(tabelle, Such_Sql(anfrage), parameter);
+    // The index yields candidates in rowid order, the order of a plain table scan; the
+    // exact LIKE of the lookup then decides, and LIMIT stops after the first matches.
+    const QString index = Sql_Bezeichner(Indexname(anfrage.tabelle));
+    parameter << *ausdruck;
+    const QString sql = QStringLiteral("SELECT t.* FROM suchindex.%1 CROSS JOIN main.%2 AS t "
+                                       "ON t.rowid = %1.rowid WHERE %1 MATCH ?%3 AND (%4) "
+                                       "ORDER BY %1.rowid LIMIT %5")
+                            .arg(index, Sql_Bezeichner(anfrage.tabelle))
+                            .arg(parameter.size())
+                            .arg(Bedingung_Sql(anfrage, QStringLiteral("t.")))
+                            .arg(anfrage.grenze);
+    return Abfrage(tabelle, sql, parameter);
+}
+
+int Abfrage(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle, const QString& sql,
+            const QStringList& parameter) {
+    if (!db) {
+        tabelle.Leeren();
+        return 0;
+    }
+    return db->Abfrage(tabelle, sql, parameter);
+}
+
+int Suchen(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle,
+           const Suchanfrage& anfrage) {
+    if (!db) {
+        tabelle.Leeren();
+        return 0;
+    }
+    return db->Suchen(tabelle, anfrage);
+}
+
+void Stammdaten_Oeffnen(Anwendung& app) {
+    const QString pfad = app.ordner.Stammdaten_Pfad();
+    if (Datei_Vorhanden(pfad) != 1)
+        return;
+    app.Stammdaten_DB = std::make_shared<Datenbank>();
+    if (!app.Stammdaten_DB->Oeffnen(pfad, Suchindex_Plan()) && Datei_Vorhanden(pfad) == 0)
+        app.meldungen.Zeigen(QStringLiteral("Datei <") + QDir::toNativeSeparators(pfad) +
+                                 QStringLiteral("> konnte nicht erstellt werden, keine "
+                                                "Schreibberechtigung im Verzeichnis. Bitte "
+                                                "Berechtigung ändern"),
+                             Symbol::Keins);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "masterdata/result_table.h"
+#include "masterdata/search_index.h"
+#include "masterdata/search_query.h"
+
+#include <QSet>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+class Anwendung;
+
+// The master database, opened read-only: the program never writes it through SQL, it is
+// only replaced whole by a download. Closing happens when the last reference goes.
+class Datenbank {
+public:
+    Datenbank() = default;
+    ~Datenbank();
+    Datenbank(const Datenbank&) = delete;
+    Datenbank& operator=(const Datenbank&) = delete;
+
+    // Opens the file and, for the tables of the plan, the search index beside it. False
+    // when SQLite cannot open the file (a broken file shows up in the first query instead).
+    bool Oeffnen(const QString& pfad, const Indexplan& plan = {});
+
+    // Runs one statement with its bound values and copies every row into tabelle.
+    // Returns the number of rows copied; 0 on any failure.
+    int Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql, const QStringList& parameter = {});
+
+    // The same rows as Abfrage(Such_Sql(anfrage), Such_Parameter(anfrage)) in the same
+    // order, found through the search index where it covers the table.
+    int Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
+
+    bool Indiziert(const QString& tabelle) const { return m_Indiziert.contains(tabelle.toLower()); }
+
+private:
+    void Index_Anhaengen(const QString& index_pfad);
+
+    sqlite3* m_Db = nullptr;
+    QSet<QString> m_Indiziert;
+};
+
+// A query against the program's master database; no database gives no rows.
+int Abfrage(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle, const QString& sql,
+            const QStringList& parameter = {});
+int Suchen(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle,
+           const Suchanfrage& anfrage);
+
+// Opens Stammdaten.db3 of the program folder into the process state (start-up and after
+// the settings dialog). A missing file leaves Stammdaten_DB as it is, without a message.
+void Stammdaten_Oeffnen(Anwendung& app);

@@ -1,0 +1,106 @@
+#include "masterdata/lookup.h"
+
+#include "masterdata/database.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QStringList Ortsspalten = {"Plz", "Ort", "Stadtteil"};
+constexpr int Objekt_Grenze = 50;
+
+// Text before the first # and text between the first and a second # (or the end).
+QString Teil(const QString& t, int nummer) {
+    return t.section(QLatin1Char('#'), nummer, nummer);
+}
+
+Suchanfrage Erste_Anfrage(const Nachschlagefeld& feld, const Suchart& art, const QString& t) {
+    if (!art.rautenspalte.isEmpty() && t.contains(QLatin1Char('#')))
+        return {feld.tabelle, {{{Ortsspalten, Teil(t, 0)}, {{art.rautenspalte}, Teil(t, 1)}}}};
+    return {feld.tabelle, {{{feld.spalten, t}}}};
+}
+
+Suchanfrage Objekt_Anfrage(const QString& t) {
+    if (!t.contains(QLatin1Char('#')))
+        return {Objekt_Tabelle, {{{{"Name", "Strasze", "synonyme"}, t}}}, Objekt_Grenze};
+    return {
+        Objekt_Tabelle,
+        {{{{"Name", "synonyme"}, t}}, {{{"Plz", "Ort"}, Teil(t, 0)}, {{"Strasze"}, Teil(t, 1)}}},
+        Objekt_Grenze};
+}
+
+void Zeilen_Anfuegen(QList<QStringList>& zeilen, const Ergebnis_Tabelle& tabelle, int anzahl,
+                     const QStringList& layout) {
+    for (int r = 0; r < anzahl; ++r) {
+        QStringList zeile;
+        for (const QString& zelle : layout)
+            zeile << Vorlage_Fuellen(zelle, [&](int f) { return tabelle.Zelle(f, r); });
+        zeilen << zeile;
+    }
+}
+
+} // namespace
+
+QString Vorlage_Fuellen(const QString& vorlage, const std::function<QString(int)>& wert) {
+    static const QRegularExpression platzhalter(QStringLiteral("%(\\d+)"));
+    QString text;
+    qsizetype bis = 0;
+    for (const auto& treffer : platzhalter.globalMatch(vorlage)) {
+        text += QStringView(vorlage).mid(bis, treffer.capturedStart() - bis);
+        text += wert(treffer.captured(1).toInt());
+        bis = treffer.capturedEnd();
+    }
+    return text + vorlage.mid(bis);
+}
+
+QList<Suchanfrage> Nachschlage_Anfragen(const Nachschlagefeld& feld, const QString& t) {
+    const Suchart* art = Suchart_Zu(feld.suchart);
+    if (!art)
+        return {};
+    QList<Suchanfrage> anfragen{Erste_Anfrage(feld, *art, t)};
+    if (art->mit_objekten)
+        anfragen << Objekt_Anfrage(t);
+    return anfragen;
+}
+
+std::optional<QList<QStringList>> Nachschlage_Zeilen(const std::shared_ptr<Datenbank>& db,
+                                                     const Nachschlagefeld& feld,
+                                                     const QString& t) {
+    if (t.size() < feld.mindestlaenge)
+        return std::nullopt;
+    const Suchart* art = Suchart_Zu(feld.suchart);
+    const QList<Suchanfrage> anfragen = Nachschlage_Anfragen(feld, t);
+    QList<QStringList> zeilen;
+    for (int i = 0; i < anfragen.size(); ++i) {
+        Ergebnis_Tabelle tabelle;
+        const int anzahl = Suchen(db, tabelle, anfragen[i]);
+        Zeilen_Anfuegen(zeilen, tabelle, anzahl, i == 0 ? art->zeile : Objekt_Zeile);
+    }
+    return zeilen;
+}
+
+Indexplan Suchindex_Plan() {
+    Indexplan plan;
+    const auto aufnehmen = [&plan](const Suchanfrage& anfrage) {
+        auto it = std::find_if(plan.begin(), plan.end(), [&](const Indextabelle& t) {
+            return t.tabelle.compare(anfrage.tabelle, Qt::CaseInsensitive) == 0;
+        });
+        if (it == plan.end())
+            it = plan.insert(plan.end(), {anfrage.tabelle, {}});
+        for (const Musterverbund& verbund : anfrage.alternativen) {
+            for (const Spaltenmuster& muster : verbund) {
+                for (const QString& spalte : muster.spalten) {
+                    if (!it->spalten.contains(spalte, Qt::CaseInsensitive))
+                        it->spalten << spalte;
+                }
+            }
+        }
+    };
+    for (const Nachschlagefeld& feld : Nachschlagefelder()) {
+        for (const QString& t : {QStringLiteral("t"), QStringLiteral("o#t")}) {
+            for (const Suchanfrage& anfrage : Nachschlage_Anfragen(feld, t))
+                aufnehmen(anfrage);
+        }
+    }
+    return plan;
+}
