@@ -1,0 +1,234 @@
+#include "followup/followup_dialog.h"
+
+#include "appearance/framed_panel.h"
+#include "appearance/twips.h"
+#include "frame/application.h"
+#include "frame/number_value.h"
+#include "link/archive.h"
+#include "link/connection.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+namespace {
+
+// Design positions in twips (left, top, width, height). The panel and the two buttons stand on
+// the window, the heading on the header bar, the status options in their frame, everything
+// else on the panel.
+struct Lage {
+    int links, oben, breite, hoehe;
+    QRect Rechteck() const { return Pixel_Rechteck(links, oben, breite, hoehe); }
+};
+
+constexpr Lage Fenster{0, 0, 16215, 8655};
+constexpr Lage Panel{120, 120, 15975, 7695};
+constexpr Lage Kopfleiste{120, 240, 15735, 615};
+constexpr Lage Ueberschrift{240, 150, 6000, 315};
+constexpr Lage Auswahl_Label{240, 960, 1575, 255};
+constexpr Lage Check_alle{2040, 960, 2775, 255};
+constexpr Lage Grid_Daten{120, 1320, 15735, 3855};
+constexpr std::array<Lage, 4> Opt_was{{
+    {240, 5280, 2175, 255},
+    {240, 5640, 4095, 255},
+    {240, 6000, 3735, 255},
+    {240, 6480, 3735, 255},
+}};
+constexpr std::array<Lage, 2> Text1{{{3120, 5640, 12735, 285}, {3120, 6000, 12735, 285}}};
+constexpr std::array<Lage, 2> EM_Beschriftung{{{600, 6840, 900, 255}, {600, 7200, 900, 255}}};
+constexpr std::array<Lage, 2> Label_EM{{{1560, 6840, 3480, 255}, {1560, 7200, 1215, 255}}};
+constexpr Lage cmd_hole_Status{2880, 7200, 735, 255};
+constexpr Lage Status_Rahmen{5160, 6720, 2535, 855};
+constexpr Lage cmd_save{7200, 7920, 1695, 615};
+constexpr Lage cmd_zurueck{14040, 7920, 1815, 615};
+
+// opt_Status(i) stands in column i / 2 and row i % 2 of its frame: "1 3 7 6" over "2 4 8".
+Lage Status_Option_Lage(int i) {
+    return {240 + (i / 2) * 570, 270 + (i % 2) * 270, 495, 255};
+}
+
+const std::array<QString, 2> EM_Beschriftungen = {QStringLiteral("Rufname:"),
+                                                  QStringLiteral("akt. Status:")};
+
+// The grid's columns: caption and width in twips.
+const std::array<int, 10> Spaltenbreiten = {800,  1800, 800,  1300, 3500,
+                                            2000, 3000, 1600, 1600, 1400};
+constexpr int Spalte_ID = 0;
+constexpr int Spalte_Rufname = 8;
+
+template <typename W> W* Platzieren(W* widget, const Lage& lage, const QString& name = {}) {
+    widget->setGeometry(lage.Rechteck());
+    if (!name.isEmpty())
+        widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* Beschriftung(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString Feldname(const char* feld, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(i);
+}
+
+} // namespace
+
+Form3::Form3(Anwendung& app, Verbindung& verbindung, QWidget* parent)
+    : QDialog(parent), m_App(app), m_Verbindung(verbindung),
+      m_Voriges_Fenster(verbindung.Verteiler().Fenster()) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Ändern"));
+    setModal(true);
+    setFixedSize(Fenster.Rechteck().size());
+    Steuerelemente_Anlegen();
+    Liste_Einrichten();
+    Liste_Laden();
+    m_Verbindung.Verteiler().Fenster_Setzen(this);
+}
+
+Form3::~Form3() {
+    m_Verbindung.Verteiler().Fenster_Setzen(m_Voriges_Fenster);
+}
+
+void Form3::Steuerelemente_Anlegen() {
+    auto* panel = Platzieren(new Colorful(this), Panel);
+    auto* kopf = Platzieren(new Colorful2(panel), Kopfleiste);
+    auto* ueberschrift =
+        Platzieren(Beschriftung(QStringLiteral("Einsatzdaten ändern"), kopf), Ueberschrift);
+    QFont fett = ueberschrift->font();
+    fett.setBold(true);
+    ueberschrift->setFont(fett);
+
+    Platzieren(Beschriftung(QStringLiteral("Einsatz auswählen:"), panel), Auswahl_Label);
+    m_Check_alle =
+        Platzieren(new QCheckBox(QStringLiteral("Alle anzeigen (sonst nur heute)"), panel),
+                   Check_alle, QStringLiteral("Check_alle"));
+    connect(m_Check_alle, &QCheckBox::clicked, this, &Form3::Liste_Laden);
+
+    m_Grid_Daten = Platzieren(new QTableWidget(panel), Grid_Daten, QStringLiteral("Grid_Daten"));
+    connect(m_Grid_Daten, &QTableWidget::currentCellChanged, this,
+            [this](int zeile) { Zeile_Gewaehlt(zeile + 1); });
+    connect(m_Grid_Daten, &QTableWidget::cellClicked, this,
+            [this](int zeile) { Zeile_Gewaehlt(zeile + 1); });
+
+    m_Opt_was = new QButtonGroup(this);
+    for (int i = 0; i < int(Aktions_Arten.size()); ++i)
+        m_Opt_was->addButton(Platzieren(new QRadioButton(Aktions_Arten[i].caption, panel),
+                                        Opt_was[i], Feldname("Opt_was", i)),
+                             i);
+    for (int i = 0; i < int(m_Text1.size()); ++i)
+        m_Text1[i] = Platzieren(new QLineEdit(panel), Text1[i], Feldname("Text1", i));
+    for (int i = 0; i < int(m_Label_EM.size()); ++i) {
+        Platzieren(Beschriftung(EM_Beschriftungen[i], panel), EM_Beschriftung[i]);
+        m_Label_EM[i] =
+            Platzieren(Beschriftung(QString(), panel), Label_EM[i], Feldname("Label_EM", i));
+    }
+    auto* holen = Platzieren(new QPushButton(QStringLiteral("holen ..."), panel), cmd_hole_Status,
+                             QStringLiteral("cmd_hole_Status"));
+    connect(holen, &QPushButton::clicked, this, &Form3::Status_Holen);
+
+    auto* rahmen = Platzieren(new QGroupBox(QStringLiteral("Neuer Status"), panel), Status_Rahmen);
+    m_opt_Status = new QButtonGroup(this);
+    for (int i = 0; i < int(Status_Optionen.size()); ++i)
+        m_opt_Status->addButton(
+            Platzieren(new QRadioButton(QString::number(Status_Optionen[i]), rahmen),
+                       Status_Option_Lage(i), Feldname("opt_Status", i)),
+            i);
+
+    auto* ausfuehren = Platzieren(new QPushButton(QStringLiteral("Ausführen"), this), cmd_save,
+                                  QStringLiteral("cmd_save"));
+    connect(ausfuehren, &QPushButton::clicked, this, &Form3::Ausfuehren);
+    auto* schliessen = Platzieren(new QPushButton(QStringLiteral("&Schließen"), this), cmd_zurueck,
+                                  QStringLiteral("cmd_zurück"));
+    connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in a text field must not close the dialog.
+    ausfuehren->setAutoDefault(false);
+    schliessen->setAutoDefault(false);
+    holen->setAutoDefault(false);
+}
+
+void Form3::Liste_Einrichten() {
+    m_Grid_Daten->setUpdatesEnabled(false);
+    m_Grid_Daten->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_Grid_Daten->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_Grid_Daten->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_Grid_Daten->verticalHeader()->hide();
+    QFont fett = m_Grid_Daten->horizontalHeader()->font();
+    fett.setBold(true);
+    m_Grid_Daten->horizontalHeader()->setFont(fett);
+    m_Grid_Daten->setColumnCount(int(Archiv_Spalten.size()));
+    m_Grid_Daten->setHorizontalHeaderLabels(Archiv_Spalten);
+    for (int spalte = 0; spalte < int(Spaltenbreiten.size()); ++spalte)
+        m_Grid_Daten->setColumnWidth(spalte, Pixel(Spaltenbreiten[spalte]));
+    m_Grid_Daten->setUpdatesEnabled(true);
+}
+
+void Form3::Liste_Laden() {
+    m_Grid_Daten->setUpdatesEnabled(false);
+    m_Grid_Daten->setRowCount(0);
+    const auto zeilen =
+        Archiv_Lesen(m_App.ordner.Log_Pfad(), m_Check_alle->isChecked(), m_App.Jetzt().date());
+    m_Grid_Daten->setRowCount(int(zeilen.size()));
+    for (int zeile = 0; zeile < int(zeilen.size()); ++zeile)
+        for (int spalte = 0; spalte < int(zeilen[zeile].size()); ++spalte)
+            m_Grid_Daten->setItem(zeile, spalte, new QTableWidgetItem(zeilen[zeile][spalte]));
+    m_Grid_Daten->setUpdatesEnabled(true);
+}
+
+void Form3::Zeile_Gewaehlt(int r) {
+    if (r <= 0 || r > m_Grid_Daten->rowCount())
+        return;
+    const auto zelle = [this, r](int spalte) {
+        const QTableWidgetItem* item = m_Grid_Daten->item(r - 1, spalte);
+        return item ? item->text() : QString();
+    };
+    m_Auswahl_ID = Ganzzahlwert(zelle(Spalte_ID));
+    m_Auswahl_Rufname = zelle(Spalte_Rufname);
+    m_Label_EM[0]->setText(m_Auswahl_Rufname);
+}
+
+void Form3::Einsatzmittel_Status_Setzen(const QString& text) {
+    m_Label_EM[1]->setText(text);
+}
+
+Aenderungs_Stand Form3::Stand() const {
+    Aenderungs_Stand s;
+    s.Auswahl_ID = m_Auswahl_ID;
+    s.Auswahl_Rufname = m_Auswahl_Rufname;
+    s.Rufname_Anzeige = m_Label_EM[0]->text();
+    s.Status_Anzeige = m_Label_EM[1]->text();
+    s.Aktion = m_Opt_was->checkedId();
+    s.Texte = {m_Text1[0]->text(), m_Text1[1]->text()};
+    s.Status_Option = m_opt_Status->checkedId();
+    return s;
+}
+
+void Form3::Status_Holen() {
+    Anfragen(Status_Holen_Pruefen(Stand(), m_App.einstellungen));
+}
+
+void Form3::Ausfuehren() {
+    Anfragen(Ausfuehren_Pruefen(Stand(), m_App.einstellungen));
+}
+
+void Form3::Anfragen(const Pruefung& pruefung) {
+    if (pruefung.Abgelehnt()) {
+        m_App.meldungen.Zeigen(pruefung.meldung, pruefung.symbol);
+        return;
+    }
+    if (m_Verbindung.Anfrage(pruefung.anfrage) == Verbindung::Ergebnis::Keine_Verbindung)
+        m_App.meldungen.Zeigen(Keine_Verbindung_Meldung, Symbol::Information);
+}
+
+void Aenderung_Zeigen(Anwendung& app, Verbindung& verbindung, QWidget* parent) {
+    Form3 dialog(app, verbindung, parent);
+    dialog.exec();
+}
