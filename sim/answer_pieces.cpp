@@ -1,0 +1,28 @@
+#include "answer_pieces.h"
+
+#include "frame/ansi_text.h"
+#include "link/protocol.h"
+
+#include <algorithm>
+
+QList<Sendestueck> Sendestuecke(const QList<Sim_Antwort>& antworten, const Stoerungen& s) {
+    QList<Sendestueck> stuecke;
+    if (s.nie_antworten)
+        return stuecke;
+    for (const Sim_Antwort& a : antworten) {
+        QByteArray text = a.text;
+        if (s.unbekanntes_stichwort)
+            text.replace(0, text.contains('\t') ? text.indexOf('\t') : text.size(),
+                         Unbekanntes_Stichwort);
+        const QByteArray ganz =
+            Ansi_Bytes(Protokoll::Nachricht_Start) + text + Ansi_Bytes(Protokoll::Nachricht_Ende);
+        if (s.mitten_schliessen) {
+            stuecke.append({ganz.left(ganz.size() / 2), a.pause_ms, true});
+            return stuecke;
+        }
+        const qsizetype groesse = s.stueck_bytes > 0 ? s.stueck_bytes : ganz.size();
+        for (qsizetype ab = 0; ab < ganz.size(); ab += groesse)
+            stuecke.append({ganz.mid(ab, groesse), ab == 0 ? a.pause_ms : s.stueck_pause_ms});
+    }
+    return stuecke;
+}

@@ -1,0 +1,93 @@
+#include "connection.h"
+
+#include "frame/ansi_text.h"
+
+#include <utility>
+
+namespace {
+constexpr int Ruhe_Vollstaendig_ms = 20;
+constexpr int Ruhe_Unvollstaendig_ms = 200;
+constexpr qsizetype Hoechste_Anfrage = 4 * 1024 * 1024; // no request of the client comes near
+} // namespace
+
+Sim_Verbindung::Sim_Verbindung(QTcpSocket* socket, int nummer, Sim_Zentrale& zentrale,
+                               const Stoerungen& stoerungen, Log_Ausgabe& log, QObject* parent)
+    : QObject(parent), m_Socket(socket), m_Nummer(nummer), m_Zentrale(zentrale),
+      m_Stoerungen(stoerungen), m_Log(log) {
+    m_Socket->setParent(this);
+    m_Ruhe.setSingleShot(true);
+    connect(m_Socket, &QTcpSocket::readyRead, this, &Sim_Verbindung::Lesen);
+    connect(m_Socket, &QTcpSocket::disconnected, this, &Sim_Verbindung::Getrennt);
+    connect(&m_Ruhe, &QTimer::timeout, this, &Sim_Verbindung::Anfrage_Beenden);
+    m_Log.Zeile(m_Nummer, QStringLiteral("verbunden von %1:%2")
+                              .arg(m_Socket->peerAddress().toString())
+                              .arg(m_Socket->peerPort()));
+}
+
+void Sim_Verbindung::Lesen() {
+    m_Puffer += m_Socket->readAll();
+    if (m_Puffer.size() > Hoechste_Anfrage) {
+        m_Log.Zeile(
+            m_Nummer,
+            QStringLiteral("!! Anfrage über %1 Bytes, Verbindung getrennt").arg(Hoechste_Anfrage));
+        m_Puffer.clear();
+        m_Ruhe.stop();
+        m_Socket->abort();
+        return;
+    }
+    m_Ruhe.start(Sim_Zentrale::Felder_Vollstaendig(m_Puffer) ? Ruhe_Vollstaendig_ms
+                                                             : Ruhe_Unvollstaendig_ms);
+}
+
+void Sim_Verbindung::Anfrage_Beenden() {
+    if (m_Puffer.isEmpty())
+        return;
+    const QString text = Ansi_Text(std::exchange(m_Puffer, {}));
+    m_Log.Zeile(m_Nummer, QStringLiteral("<- ") + Anfrage_Beschreiben(text));
+    const Sim_Ergebnis ergebnis = m_Zentrale.Verarbeiten(text);
+    if (!ergebnis.hinweis.isEmpty())
+        m_Log.Zeile(m_Nummer, QStringLiteral("!! ") + ergebnis.hinweis);
+    if (ergebnis.antworten.isEmpty())
+        m_Log.Zeile(m_Nummer, QStringLiteral("-> (keine Antwort)"));
+    const QString stoerung = m_Stoerungen.nie_antworten
+                                 ? QStringLiteral(" (nicht gesendet: --never-answer)")
+                                 : QString();
+    for (const Sim_Antwort& a : ergebnis.antworten)
+        m_Log.Zeile(m_Nummer, QStringLiteral("-> ") + Antwort_Beschreiben(a.text) + stoerung);
+    m_Ausgang += Sendestuecke(ergebnis.antworten, m_Stoerungen);
+    Senden_Fortsetzen();
+}
+
+void Sim_Verbindung::Senden_Fortsetzen() {
+    while (!m_Ausgang.isEmpty() && !m_Wartet) {
+        if (m_Socket->state() != QAbstractSocket::ConnectedState) {
+            m_Ausgang.clear();
+            return;
+        }
+        if (const int pause = std::exchange(m_Ausgang.first().pause_ms, 0); pause > 0) {
+            m_Wartet = true;
+            QTimer::singleShot(pause, this, [this] {
+                m_Wartet = false;
+                Senden_Fortsetzen();
+            });
+            return;
+        }
+        const Sendestueck stueck = m_Ausgang.takeFirst();
+        m_Socket->write(stueck.bytes);
+        if (stueck.danach_schliessen) {
+            m_Log.Zeile(m_Nummer, QStringLiteral("!! nach %1 Bytes mitten in der Antwort "
+                                                 "geschlossen (--close-mid-answer)")
+                                      .arg(stueck.bytes.size()));
+            m_Ausgang.clear();
+            m_Socket->disconnectFromHost();
+        }
+    }
+}
+
+// A request the client ended by closing is still carried out; its answers go nowhere.
+void Sim_Verbindung::Getrennt() {
+    m_Ruhe.stop();
+    Anfrage_Beenden();
+    m_Log.Zeile(m_Nummer, QStringLiteral("getrennt"));
+    deleteLater();
+}
