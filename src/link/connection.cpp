@@ -79,6 +79,7 @@ bool Verbindung::Warten_Bis(const std::function<bool()>& ziel, int ms) {
     QEventLoop schleife;
     QTimer uhr;
     uhr.setSingleShot(true);
+    uhr.setTimerType(Qt::PreciseTimer);
     connect(&uhr, &QTimer::timeout, &schleife, &QEventLoop::quit);
     const auto pruefen = [&] {
         if (ziel())

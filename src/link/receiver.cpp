@@ -12,7 +12,7 @@ const QByteArray Start("\x05");
 const QByteArray Ende("\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04");
 const QByteArray Datenbank_Kopf = QByteArrayLiteral("HIER_MOBIL_DATENBANK\t");
 constexpr qsizetype Hoechste_Stellen = 18;           // more digits than this cannot be a file size
-constexpr qint64 Hoechste_Reserve = qint64(1) << 30; // a lying size must not reserve more
+constexpr qint64 Hoechste_Reserve = qint64(1) << 28; // a lying size must not reserve more
 
 bool Vollstaendig(const QByteArray& chunk) {
     return chunk.size() >= Ende.size() && chunk.startsWith(Start) && chunk.endsWith(Ende);

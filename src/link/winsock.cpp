@@ -40,9 +40,10 @@ void Winsock_Klein::Connect() {
     m_Socket.connectToHost(RemoteHost, RemotePort);
 }
 
+// Closes at once, as the classic control does: bytes not yet sent are dropped.
 void Winsock_Klein::Close() {
     m_Endzustand = Geschlossen;
-    m_Socket.close();
+    m_Socket.abort();
     emit Zustand_Geaendert();
 }
 

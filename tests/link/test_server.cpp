@@ -1,0 +1,23 @@
+#include "test_server.h"
+
+Testserver::Testserver() {
+    connect(&m_Server, &QTcpServer::newConnection, this, &Testserver::Annehmen);
+    m_Server.listen(QHostAddress::LocalHost);
+}
+
+void Testserver::Annehmen() {
+    while (QTcpSocket* s = m_Server.nextPendingConnection()) {
+        ++Verbindungen;
+        m_Letzte = s;
+        Empfangen.clear();
+        if (Lesen) {
+            connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                if (s == m_Letzte)
+                    Empfangen += s->readAll();
+            });
+        } else {
+            s->setReadBufferSize(1);
+            s->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        }
+    }
+}
