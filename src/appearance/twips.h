@@ -5,8 +5,12 @@
 // Designs place controls in twips: 1/1440 inch, 15 twips per logical pixel at 96 dpi.
 constexpr int Twips_Je_Pixel = 15;
 
-constexpr int Pixel(int twips) { return twips / Twips_Je_Pixel; }
-constexpr int Twips(int pixel) { return pixel * Twips_Je_Pixel; }
+constexpr int Pixel(int twips) {
+    return twips / Twips_Je_Pixel;
+}
+constexpr int Twips(int pixel) {
+    return pixel * Twips_Je_Pixel;
+}
 
 inline QRect Pixel_Rechteck(int links, int oben, int breite, int hoehe) {
     return QRect(Pixel(links), Pixel(oben), Pixel(breite), Pixel(hoehe));
