@@ -1,13 +1,101 @@
 #include "entry/entry_form.h"
 
+#include "entry/caption_field.h"
+#include "entry/choice_lists.h"
 #include "frame/application.h"
 
-Form1::Form1(Anwendung& app, QWidget* parent) : QMainWindow(parent), m_App(app) {
+#include <QCloseEvent>
+
+namespace {
+
+std::pair<int, int> Schluessel(Feldgruppe gruppe, int nr) {
+    return {int(gruppe), nr};
+}
+
+const QString Karten_Nr_Prefix_Schluessel = QStringLiteral("KARTEN_NR_PREFIX");
+
+} // namespace
+
+Form1::Form1(Anwendung& app, Form1_Anschluesse anschluesse, QWidget* parent)
+    : QMainWindow(parent), m_App(app), m_Anschluesse(std::move(anschluesse)), m_Verbindung(app) {
     setWindowTitle(Programm_Titel);
+    Aufbauen();
     Laden();
 }
 
+Form1::~Form1() = default;
+
 void Form1::Laden() {
     Farben_Setzen(m_App.palette);
-    Einstellungen_Starten(m_App);
+    if (m_Anschluesse.Design_Anwenden)
+        m_Anschluesse.Design_Anwenden(*this);
+    Grundwerte_Setzen(m_App);
+    if (m_Anschluesse.Stammdaten_Oeffnen)
+        m_Anschluesse.Stammdaten_Oeffnen(m_App);
+    m_App.Einstellungs_Datei().Einstellungen_Laden(m_App.einstellungen);
+    txt_Prefix->Setze_Text(m_App.einstellungen.Prefix_Wert);
+    if (m_Anschluesse.Grid_Einrichten)
+        m_Anschluesse.Grid_Einrichten();
+    Listen_Einfuellen();
+    // The card number is not prefilled: the prefix stands beside it and goes in front when sent.
+    txt_Prefix->Setze_Text(
+        m_App.Einstellungs_Datei().Einstellung_Lesen(Karten_Nr_Prefix_Schluessel));
+    Fokusfarben_Setzen();
+}
+
+void Form1::Listen_Einfuellen() {
+    for (const Auswahlfeld& wahl : Auswahlfelder()) {
+        Beschriftetes_Feld* feld = Feld(wahl.gruppe, wahl.nr);
+        feld->Liste_Leeren();
+        for (const QString& eintrag : Listen_Eintraege(wahl.liste))
+            feld->Eintrag_Hinzufuegen(eintrag);
+    }
+}
+
+void Form1::Fokusfarben_Setzen() {
+    const QColor gelb = QColor::fromRgb(m_App.palette.Fokus);
+    for (const auto& [schluessel, feld] : m_Felder)
+        if (Hat_Fokusfarbe(Feldgruppe(schluessel.first), schluessel.second))
+            feld->setFocusBackColor(gelb);
+    txt_Prefix->setFocusBackColor(gelb);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    m_Verbindung.Schliessen();
+    event->accept();
+}
+
+Beschriftetes_Feld* Form1::Feld(Feldgruppe gruppe, int nr) const {
+    const auto it = m_Felder.find(Schluessel(gruppe, nr));
+    return it == m_Felder.end() ? nullptr : it->second;
+}
+
+QString Form1::Text(Feldgruppe gruppe, int nr) const {
+    const Beschriftetes_Feld* feld = Feld(gruppe, nr);
+    return feld ? feld->Text() : QString();
+}
+
+void Form1::Setze_Text(Feldgruppe gruppe, int nr, const QString& text) {
+    if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
+        feld->Setze_Text(text);
+}
+
+int Form1::Auswahl(Feldgruppe gruppe, int nr) const {
+    const Beschriftetes_Feld* feld = Feld(gruppe, nr);
+    return feld ? feld->Auswahl() : -1;
+}
+
+void Form1::Setze_Auswahl(Feldgruppe gruppe, int nr, int position) {
+    if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
+        feld->Setze_Auswahl(position);
+}
+
+QStringList Form1::Liste(Feldgruppe gruppe, int nr) const {
+    const Beschriftetes_Feld* feld = Feld(gruppe, nr);
+    return feld ? feld->Liste() : QStringList();
+}
+
+void Form1::Setze_Haken(Feldgruppe gruppe, int nr, int zustand) {
+    if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
+        feld->Setze_Haken(zustand);
 }

@@ -1,17 +1,118 @@
 #pragma once
 
+#include "entry/field_catalogue.h"
+#include "entry/incident_request.h"
+#include "entry/record_access.h"
+#include "link/connection.h"
+
 #include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
 
 class Anwendung;
+class Beschriftetes_Feld;
+class Colorful;
+class Colorful2;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolBar;
 
-// The entry form: the main window; its construction performs the whole start-up.
-class Form1 : public QMainWindow {
+// What other parts of the program plug into the entry form. Every hook may stay empty.
+struct Form1_Anschluesse {
+    std::function<void(QWidget& fenster)> Design_Anwenden;     // control theme, at load
+    std::function<void(Anwendung& app)> Stammdaten_Oeffnen;    // at load and after the settings
+    std::function<void(Anwendung& app)> Stammdaten_Schliessen; // before the settings dialog
+    std::function<void()> Grid_Einrichten;                     // columns of grid_autofill
+    std::function<void()> Grid_Verbergen;                      // hide grid_autofill
+    std::function<void()> Folgedialog_Oeffnen;                 // F2, "(F2) ändern"
+    std::function<void()> Einstellungsdialog_Oeffnen;          // "Einstellungen"
+};
+
+// The entry form: the main window. It holds one incident and one patient in its numbered
+// fields, owns the one connection to ZORNA and performs the whole start-up when created.
+class Form1 : public QMainWindow, public Einsatzmaske {
     Q_OBJECT
 public:
-    explicit Form1(Anwendung& app, QWidget* parent = nullptr);
+    explicit Form1(Anwendung& app, Form1_Anschluesse anschluesse = {}, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The record, by array and number.
+    QString Text(Feldgruppe gruppe, int nr) const override;
+    void Setze_Text(Feldgruppe gruppe, int nr, const QString& text) override;
+    int Auswahl(Feldgruppe gruppe, int nr) const override;
+    void Setze_Auswahl(Feldgruppe gruppe, int nr, int position) override;
+    QStringList Liste(Feldgruppe gruppe, int nr) const override;
+    void Setze_Haken(Feldgruppe gruppe, int nr, int zustand) override;
+
+    // The field widget, or nullptr for a number that does not exist.
+    Beschriftetes_Feld* Feld(Feldgruppe gruppe, int nr) const;
+    Beschriftetes_Feld* Prefixfeld() const { return txt_Prefix; }
+    QCheckBox* Check_Sonst(int i) const { return m_Check_Sonst.at(i); }
+    QCheckBox* Check_Dispo() const { return m_Check_Dispo; }
+    QToolBar* Werkzeugleiste() const { return Coolbar1; }
+    // The toolbar button of a key (neu, aendern, senden, settings, ende), or nullptr.
+    QAction* Werkzeug(const QString& schluessel) const;
+    // The extra buttons by their tab stop.
+    QWidget* Steuerelement(Tabziel ziel) const;
+    QPushButton* Prefix_Knopf() const { return Command1; }
+    QWidget* Panel(Bereich bereich) const { return m_Bereiche.at(int(bereich)); }
+
+    Verbindung& Winsock() { return m_Verbindung; }
+    Form1_Anschluesse& Anschluesse() { return m_Anschluesse; }
+
+    void Maske_Leeren();
+    void Einsatz_Senden();
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void Aufbauen();
+    void Panels_Aufbauen(QWidget* flaeche);
+    void Felder_Aufbauen();
+    void Knoepfe_Aufbauen();
+    void Werkzeugleiste_Aufbauen(QWidget* flaeche);
+    void Tabreihenfolge_Setzen();
+    void Ereignisse_Verbinden();
     void Laden();
+    void Listen_Einfuellen();
+    void Fokusfarben_Setzen();
+
+    void Funktionstaste(int taste);
+    void Werkzeug_Klick(const QString& schluessel);
+    void Einstellungen_Oeffnen();
+    void Grid_Verbergen();
+    void Fokus_Auf(Feldgruppe gruppe, int nr);
+    void Schnellfuellen(int nr);
+    void Alter_Setzen();
+    void Karten_Nr_Betreten();
+    void TP_Zeit_Schieben(int minuten);
+    void Prefix_Speichern();
+    Merker Merker_Lesen() const;
 
     Anwendung& m_App;
+    Form1_Anschluesse m_Anschluesse;
+    Verbindung m_Verbindung;
+
+    std::map<std::pair<int, int>, Beschriftetes_Feld*> m_Felder;
+    std::array<QWidget*, 3> m_Bereiche{};
+    QToolBar* Coolbar1 = nullptr;
+    Colorful* Colorful1 = nullptr;
+    Colorful* Colorful3 = nullptr;
+    QFrame* frame_patient_name = nullptr;
+    QFrame* Frame_sichtungen = nullptr;
+    Beschriftetes_Feld* txt_Prefix = nullptr;
+    std::array<QCheckBox*, 3> m_Check_Sonst{};
+    QCheckBox* m_Check_Dispo = nullptr;
+    std::array<QPushButton*, 2> cmd_ort{};
+    std::array<QPushButton*, 2> cmd_diff{};
+    QPushButton* cmd_add_gebdat = nullptr;
+    QPushButton* cmd_hilfe2 = nullptr;
+    QPushButton* cmd_breit = nullptr;
+    QPushButton* Command1 = nullptr;
 };

@@ -1,0 +1,231 @@
+// Builds the entry form's controls at their design positions (twips / 15 = pixels).
+#include "appearance/framed_panel.h"
+#include "entry/caption_field.h"
+#include "entry/choice_lists.h"
+#include "entry/entry_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+constexpr int Client_Breite = 18105;
+constexpr int Client_Hoehe = 11220;
+constexpr int Leistenhoehe = 885;
+constexpr int Lange_Liste = 31;
+constexpr int Kurze_Liste = 12;
+
+QRect Pixel_Von(const Twips_Rechteck& r) {
+    return Pixel_Rechteck(r.links, r.oben, r.breite, r.hoehe);
+}
+
+template <typename T> T* Platzieren(T* w, const Twips_Rechteck& lage) {
+    w->setGeometry(Pixel_Von(lage));
+    return w;
+}
+
+QLabel* Beschriftung(QWidget* behaelter, const QString& text, int links, int oben,
+                     bool fett = false) {
+    auto* label = new QLabel(text, behaelter);
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setBold(fett);
+    label->setFont(schrift);
+    label->adjustSize();
+    label->move(Pixel(links), Pixel(oben));
+    return label;
+}
+
+// A header strip with its caption centred.
+Colorful2* Kopfleiste(QWidget* behaelter, const QString& titel, const Twips_Rechteck& lage) {
+    auto* leiste = Platzieren(new Colorful2(behaelter), lage);
+    auto* label = new QLabel(titel, leiste);
+    QFont schrift(QStringLiteral("Arial"), 12);
+    schrift.setBold(true);
+    label->setFont(schrift);
+    label->adjustSize();
+    label->move((leiste->width() - label->width()) / 2, (leiste->height() - label->height()) / 2);
+    return leiste;
+}
+
+QPushButton* Knopf(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
+    return Platzieren(new QPushButton(text, behaelter), lage);
+}
+
+QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
+    return Platzieren(new QCheckBox(text, behaelter), lage);
+}
+
+// The toolbar: key, caption and a standard icon of the style.
+struct Werkzeugdefinition {
+    QString schluessel;
+    QString text;
+    QStyle::StandardPixmap bild;
+};
+
+const QList<Werkzeugdefinition> Werkzeuge{
+    {"neu", "(F1) Leeren", QStyle::SP_FileIcon},
+    {"aendern", "(F2) ändern", QStyle::SP_FileDialogDetailedView},
+    {"senden", "(F3) Senden", QStyle::SP_ArrowForward},
+    {"settings", "Einstellungen", QStyle::SP_FileDialogContentsView},
+    {"", "Hilfe", QStyle::SP_DialogHelpButton},
+    {"ende", "Programmende", QStyle::SP_DialogCloseButton},
+};
+
+} // namespace
+
+void Form1::Aufbauen() {
+    auto* flaeche = new QWidget(this);
+    setCentralWidget(flaeche);
+    resize(Pixel(Client_Breite), Pixel(Client_Hoehe));
+    Werkzeugleiste_Aufbauen(flaeche);
+    Panels_Aufbauen(flaeche);
+    Felder_Aufbauen();
+    Knoepfe_Aufbauen();
+    Tabreihenfolge_Setzen();
+    Ereignisse_Verbinden();
+    qApp->installEventFilter(this);
+}
+
+void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
+    Coolbar1 = new QToolBar(flaeche);
+    Coolbar1->setGeometry(0, 0, Pixel(Client_Breite), Pixel(Leistenhoehe));
+    Coolbar1->setIconSize(QSize(32, 32));
+    Coolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const Werkzeugdefinition& w : Werkzeuge) {
+        QAction* aktion = Coolbar1->addAction(style()->standardIcon(w.bild), w.text);
+        aktion->setData(w.schluessel);
+        connect(aktion, &QAction::triggered, this, [this, s = w.schluessel] { Werkzeug_Klick(s); });
+        Coolbar1->addSeparator();
+    }
+}
+
+void Form1::Panels_Aufbauen(QWidget* flaeche) {
+    Colorful1 = Platzieren(new Colorful(flaeche), {120, 960, 8205, 10095});
+    Colorful3 = Platzieren(new Colorful(flaeche), {8520, 960, 9495, 10095});
+    frame_patient_name = Platzieren(new QFrame(Colorful3), {240, 840, 9015, 3945});
+    Frame_sichtungen = Platzieren(new QFrame(Colorful3), {240, 4920, 9135, 4960});
+    m_Bereiche = {Colorful1, frame_patient_name, Frame_sichtungen};
+
+    Kopfleiste(Colorful1, QStringLiteral("Einsatzdaten"), {240, 120, 7695, 615});
+    Kopfleiste(Colorful3, QStringLiteral("Patient"), {240, 120, 9015, 615});
+    Beschriftung(Colorful3, QStringLiteral("(F8)"), 8520, 300);
+    Kopfleiste(Frame_sichtungen, QStringLiteral("Sichtungen"), {0, 0, 9015, 615});
+    Kopfleiste(Frame_sichtungen, QStringLiteral("Transport"), {0, 2880, 9015, 615});
+
+    const QList<std::pair<QString, int>> abschnitte{{"M I T T E I L E R  (F5)", 840},
+                                                    {"E I N S A T Z O R T  (F6)", 2040},
+                                                    {"E R E I G N I S  (F7)", 5040},
+                                                    {"Z I E L O R T  (F9)", 7440}};
+    for (const auto& [titel, oben] : abschnitte)
+        Beschriftung(Colorful1, titel, 240, oben, true);
+    Beschriftung(frame_patient_name, QStringLiteral("Geburtsdatum"), 2160, 390);
+    Beschriftung(frame_patient_name, QStringLiteral("Alter"), 5160, 390);
+    Beschriftung(Frame_sichtungen, QStringLiteral("Prefix:"), 4200, 720);
+    Beschriftung(Frame_sichtungen,
+                 QStringLiteral("Datum            Uhrzeit     Sichter                       "
+                                "Kategorie"),
+                 1440, 1080);
+}
+
+void Form1::Felder_Aufbauen() {
+    for (const Felddefinition& d : Feldkatalog()) {
+        auto* feld = Platzieren(new Beschriftetes_Feld(d.art, Panel(d.bereich)), d.lage);
+        const int breite = d.beschriftungsbreite < 0 ? -1 : Pixel(d.beschriftungsbreite);
+        feld->Setze_Beschriftung(d.beschriftung, breite);
+        feld->Setze_Max_Laenge(d.max_laenge);
+        if (!d.erlaubte_zeichen.isEmpty())
+            feld->Setze_Erlaubte_Zeichen(d.erlaubte_zeichen);
+        feld->Setze_Nur_Lesen(d.Hat(Nur_Lesen));
+        if (const Auswahlfeld* wahl = Auswahlfeld_Von(d.gruppe, d.nr))
+            feld->Setze_Bearbeitbar(!wahl->per_position && !d.Hat(Nur_Lesen));
+        feld->Setze_Sichtbare_Eintraege(d.listenstil == Listenstil::Lang ? Lange_Liste
+                                                                         : Kurze_Liste);
+        feld->Setze_Text(d.anfangstext);
+        feld->setVisible(!d.Hat(Versteckt));
+        if (d.Hat(Kein_Tab))
+            feld->Eingabe()->setFocusPolicy(Qt::ClickFocus);
+        m_Felder[{int(d.gruppe), d.nr}] = feld;
+    }
+    txt_Prefix = Platzieren(new Beschriftetes_Feld(Feldart::Text, Frame_sichtungen),
+                            {4680, 720, 975, Feldhoehe});
+    txt_Prefix->Setze_Max_Laenge(20);
+    txt_Prefix->Eingabe()->setFocusPolicy(Qt::ClickFocus);
+}
+
+void Form1::Knoepfe_Aufbauen() {
+    cmd_breit = Knopf(Colorful1, QString(), {7440, 840, 495, 255});
+    cmd_breit->setCheckable(true);
+    cmd_hilfe2 = Knopf(Colorful1, QStringLiteral("?"), {7440, 4200, 495, Feldhoehe});
+    cmd_ort[0] = Knopf(frame_patient_name, QStringLiteral("Wohnort wie Einsatzort"),
+                       {6480, 1200, 2175, 615});
+    cmd_ort[1] =
+        Knopf(frame_patient_name, QStringLiteral("Wohnort wie Zielort"), {6480, 2040, 2175, 615});
+    cmd_add_gebdat = Knopf(frame_patient_name, QStringLiteral("+ GebDat"), {5520, 3600, 855, 375});
+    Command1 = Knopf(Frame_sichtungen, QString(), {5640, 720, 615, Feldhoehe});
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmd_diff[0] = Knopf(Frame_sichtungen, QStringLiteral("-5"), {3480, 3960, 375, Feldhoehe});
+    cmd_diff[1] = Knopf(Frame_sichtungen, QStringLiteral("+5"), {3840, 3960, 375, Feldhoehe});
+    for (QPushButton* ausser_tab : {cmd_hilfe2, Command1})
+        ausser_tab->setFocusPolicy(Qt::ClickFocus);
+
+    const QStringList sonst{"Schädel-Hirn-Trauma", "Kind", "Verbrennung"};
+    const std::array<int, 3> oben{1320, 1680, 2040};
+    for (int i = 0; i < 3; ++i)
+        m_Check_Sonst[i] =
+            Kontrollkaestchen(Frame_sichtungen, sonst[i], {6720, oben[i], 2295, 255});
+    m_Check_Dispo = Kontrollkaestchen(Frame_sichtungen,
+                                      QStringLiteral("Fzg zum Einsatz auch gleich disponieren"),
+                                      {1320, 4680, 3615, 255});
+}
+
+QWidget* Form1::Steuerelement(Tabziel ziel) const {
+    switch (ziel) {
+    case Tabziel::Check_Sonst_0:
+        return m_Check_Sonst[0];
+    case Tabziel::Check_Sonst_1:
+        return m_Check_Sonst[1];
+    case Tabziel::Check_Sonst_2:
+        return m_Check_Sonst[2];
+    case Tabziel::Knopf_Gebdat:
+        return cmd_add_gebdat;
+    case Tabziel::Knopf_Plus5:
+        return cmd_diff[1];
+    case Tabziel::Knopf_Minus5:
+        return cmd_diff[0];
+    case Tabziel::Knopf_Wohnort_Einsatzort:
+        return cmd_ort[0];
+    case Tabziel::Knopf_Wohnort_Zielort:
+        return cmd_ort[1];
+    case Tabziel::Knopf_Breit:
+        return cmd_breit;
+    case Tabziel::Check_Dispo:
+        return m_Check_Dispo;
+    case Tabziel::Feld:
+        break;
+    }
+    return nullptr;
+}
+
+void Form1::Tabreihenfolge_Setzen() {
+    QWidget* vorher = nullptr;
+    for (const Tabschritt& schritt : Tabreihenfolge()) {
+        QWidget* w = schritt.ziel == Tabziel::Feld ? Feld(schritt.gruppe, schritt.nr)->Eingabe()
+                                                   : Steuerelement(schritt.ziel);
+        w->setFocusPolicy(Qt::StrongFocus);
+        if (vorher)
+            setTabOrder(vorher, w);
+        vorher = w;
+    }
+}
+
+QAction* Form1::Werkzeug(const QString& schluessel) const {
+    for (QAction* aktion : Coolbar1->actions())
+        if (!aktion->isSeparator() && aktion->data().toString() == schluessel)
+            return aktion;
+    return nullptr;
+}
