@@ -21,7 +21,8 @@ void Datenbank_Anlegen(const QString& pfad, const QString& sql) {
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(pfad).constData(), &db), SQLITE_OK);
     char* fehler = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &fehler);
+    const QString alles = "PRAGMA synchronous=OFF; BEGIN;" + sql + "; COMMIT;";
+    const int rc = sqlite3_exec(db, alles.toUtf8().constData(), nullptr, nullptr, &fehler);
     const QString text = QString::fromUtf8(fehler);
     sqlite3_free(fehler);
     sqlite3_close(db);
