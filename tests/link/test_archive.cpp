@@ -1,0 +1,142 @@
+#include "frame/ansi_text.h"
+#include "link/archive.h"
+#include "link/requests.h"
+#include "support/temp_app.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+const QDate Heute(2026, 12, 5);
+
+QStringList Werte(int anzahl, const QList<std::pair<int, QString>>& gesetzt) {
+    QStringList werte(anzahl);
+    for (const auto& [i, text] : gesetzt)
+        werte[i] = text;
+    return werte;
+}
+
+QStringList Einsatz(const QString& vermerk = {}) {
+    return Werte(56, {{4, "Hauptstr."},
+                      {5, "5"},
+                      {8, QString::fromUtf8("Göttingen")},
+                      {11, "Sturz"},
+                      {14, vermerk}});
+}
+
+QStringList Patient() {
+    return Werte(
+        109,
+        {{0, "Anna"}, {1, "Muster"}, {3, "01.02.1950"}, {17, "TP9"}, {21, "AB123"}, {22, "RTW 1"}});
+}
+
+QString Archivzeile(const QDate& tag, const QString& vermerk = {}) {
+    return Archiv_Zeile_Bauen(QDateTime(tag, QTime(14, 3, 22)), QString::fromUtf8("Müller"),
+                              Einsatz(vermerk), Patient(), "010");
+}
+
+// One archive record as the writer lays it down, without its line end.
+QByteArray Satz(int id, const QDate& tag, const QString& vermerk = {}) {
+    return Ansi_Bytes(QString::number(id) + "\t4711\t" + Archivzeile(tag, vermerk));
+}
+
+QStringList Zeile(int id, const QDate& tag) {
+    return {QString::number(id),
+            tag.toString("dd.MM.yyyy") + " 14:03:22",
+            "4711",
+            QString::fromUtf8("Müller"),
+            QString::fromUtf8("Hauptstr. 5, Göttingen"),
+            "Sturz",
+            "Muster, Anna, 01.02.1950",
+            "AB123",
+            "RTW 1",
+            "TP9"};
+}
+
+} // namespace
+
+class TestArchive : public QObject {
+    Q_OBJECT
+private slots:
+    void listing_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<bool>("alle");
+        QTest::addColumn<QList<QStringList>>("zeilen");
+        const QDate gestern = Heute.addDays(-1);
+        const QByteArray a = Satz(11, gestern) + "\r\n";
+        const QByteArray b = Satz(12, Heute) + "\r\n";
+        QTest::newRow("only today") << a + b << false << QList<QStringList>{Zeile(12, Heute)};
+        QTest::newRow("all, in file order")
+            << a + b << true << QList<QStringList>{Zeile(11, gestern), Zeile(12, Heute)};
+        QTest::newRow("two of today")
+            << b + Satz(13, Heute) + "\r\n"
+            << false << QList<QStringList>{Zeile(12, Heute), Zeile(13, Heute)};
+        QTest::newRow("last line without line end")
+            << a + Satz(12, Heute) << false << QList<QStringList>{Zeile(12, Heute)};
+        QTest::newRow("lone CR and empty lines")
+            << "\r\n\r\n" + Satz(11, gestern) + "\r" + Satz(12, Heute) + "\r\n\r\n"
+            << true << QList<QStringList>{Zeile(11, gestern), Zeile(12, Heute)};
+        QTest::newRow("line lacking fields gives empty cells")
+            << QByteArray("7\t8\r\n") + b << true
+            << QList<QStringList>{QStringList{"7", "", "8", "", " , ", "", ", , ", "", "", ""},
+                                  Zeile(12, Heute)};
+        QStringList getrennt = Zeile(12, Heute);
+        getrennt[6] = ", , ";
+        getrennt[7] = getrennt[8] = getrennt[9] = "";
+        QTest::newRow("remark with a line break splits the record")
+            << Satz(12, Heute, "oben\r\nunten") + "\r\n"
+            << false << QList<QStringList>{getrennt};
+    }
+    void listing() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(bool, alle);
+        QFETCH(QList<QStringList>, zeilen);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("Log.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        QCOMPARE(Archiv_Lesen(f.fileName(), alle, Heute), zeilen);
+    }
+
+    void unreadable_fields_never_stop_the_listing() {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("Log.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1\t2\t05.12.2026 10:00:00\tL\tI\t\x01\x02\xFF\xFE\t000\r\n" + Satz(12, Heute));
+        f.close();
+        const QList<QStringList> zeilen = Archiv_Lesen(f.fileName(), false, Heute);
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[0].size(), 10);
+        QCOMPARE(zeilen[0].first(4), (QStringList{"1", "05.12.2026 10:00:00", "2", "L"}));
+        QCOMPARE(zeilen[1], Zeile(12, Heute));
+        QVERIFY(Archiv_Lesen(dir.filePath("fehlt.dat"), true, Heute).isEmpty());
+    }
+
+    void written_records_are_appended_and_read_back() {
+        Test_Anwendung t;
+        t.app.antwort.Archiv_Zeile = Archivzeile(Heute);
+        Archiv_Schreiben(t.app, 4711, 12);
+        t.app.antwort.Archiv_Zeile.clear();
+        Archiv_Schreiben(t.app, -3, 0);
+        QFile f(t.app.ordner.Log_Pfad());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = f.readAll();
+        QVERIFY(inhalt.startsWith("12\t4711\t05.12.2026 14:03:22\tM\xFCller\t"));
+        QVERIFY(inhalt.endsWith("\r\n0\t-3\t\r\n"));
+        QCOMPARE(Archiv_Lesen(f.fileName(), false, Heute).value(0), Zeile(12, Heute));
+    }
+
+    void unwritable_folder_is_ignored() {
+        Test_Anwendung t;
+        t.app.ordner.Daten_Ordner = t.daten.filePath("fehlt/gar");
+        t.app.antwort.Archiv_Zeile = "x";
+        Archiv_Schreiben(t.app, 1, 2);
+        QVERIFY(!QFile::exists(t.app.ordner.Log_Pfad()));
+        QVERIFY(t.meldungen.eintraege.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchive)
+#include "test_archive.moc"
