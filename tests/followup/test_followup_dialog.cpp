@@ -1,0 +1,262 @@
+#include "followup_fixture.h"
+
+#include "../link/test_server.h"
+#include "frame/ansi_text.h"
+#include "frame/crypt_text.h"
+#include "link/protocol.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(Symbol)
+
+namespace {
+
+const QDateTime Heute(QDate(2026, 12, 12), QTime(10, 30));
+
+// Yesterday's incident 11 and today's 12 and 13; 13 had no unit sent from here.
+const QList<Archiv_Eintrag> Archiv = {
+    {11, 4711, Heute.addDays(-1), QString::fromUtf8("Weender Straße"), "12",
+     QString::fromUtf8("Göttingen"), "Sturz", "Max", "Muster", "01.02.1960", "TP-7", "80276000001",
+     "NEF 2"},
+    {12, 4712, Heute.addSecs(-3600), "Markt", "1", "Hann. Münden", "Brand", "Eva", "Beispiel",
+     "03.04.1985", "", "80276000002", "RTW 1"},
+    {13, 4713, Heute, "Am Hang", "", "Dransfeld", "Unfall", "", "", "", "", "", ""},
+};
+
+// The wire bytes of a request whose {PW} stands for the scrambled password "geheim".
+QByteArray Wire(QString anfrage) {
+    return Ansi_Bytes(
+        anfrage.replace(QStringLiteral("{PW}"), Text_Verschluesseln(QStringLiteral("geheim"))));
+}
+
+void Antworten(Testserver& server, const QString& antwort) {
+    server.Gegenstelle()->write(
+        Ansi_Bytes(Protokoll::Nachricht_Start + antwort + Protokoll::Nachricht_Ende));
+}
+
+struct Mit_Server {
+    Testserver server;
+};
+
+// The dialog over the three archived incidents, talking to a loopback server that is up
+// before the dialog.
+struct Aufbau : Mit_Server, Dialog_Aufbau {
+    Aufbau() : Dialog_Aufbau(server.Port()) {
+        t.app.Jetzt = [] { return Heute; };
+        Archivieren(t.app, Archiv);
+        Oeffnen();
+    }
+};
+
+} // namespace
+
+class TestFollowupDialog : public QObject {
+    Q_OBJECT
+private slots:
+    // Not ticked lists today's incidents, ticked every one; the cells stand in column order.
+    void liste() {
+        Aufbau a;
+        QTableWidget* grid = a.Grid();
+        QCOMPARE(grid->columnCount(), 10);
+        QCOMPARE(grid->horizontalHeaderItem(9)->text(), QStringLiteral("TPNummer"));
+        QCOMPARE(Gelistete_Ids(grid), (QList<qint32>{12, 13}));
+        a.Klicken("Check_alle");
+        QCOMPARE(Gelistete_Ids(grid), (QList<qint32>{11, 12, 13}));
+        QStringList zeile;
+        for (int spalte = 0; spalte < grid->columnCount(); ++spalte)
+            zeile << grid->item(0, spalte)->text();
+        QCOMPARE(zeile, (QStringList{"11", "11.12.2026 10:30:00", "4711", "anna",
+                                     QString::fromUtf8("Weender Straße 12, Göttingen"), "Sturz",
+                                     "Muster, Max, 01.02.1960", "80276000001", "NEF 2", "TP-7"}));
+        a.Klicken("Check_alle");
+        QCOMPARE(Gelistete_Ids(grid), (QList<qint32>{12, 13}));
+    }
+
+    // "holen ..." refuses without an incident and without a unit, and sends nothing.
+    void holen_verweigert() {
+        Aufbau a;
+        a.Klicken("cmd_hole_Status");
+        a.Zeile_Klicken(1);
+        QCOMPARE(a.dialog->Auswahl_ID(), 13);
+        a.Klicken("cmd_hole_Status");
+        QCOMPARE(a.t.meldungen.eintraege.size(), 2);
+        QCOMPARE(a.t.meldungen.eintraege[0].text,
+                 QString::fromUtf8("Erst einen Einsatz auswählen"));
+        QCOMPARE(a.t.meldungen.eintraege[0].symbol, Symbol::Information);
+        QCOMPARE(a.t.meldungen.eintraege[1].text,
+                 QStringLiteral("Kein EM von hier zu diesem Einsatz eingesetzt"));
+        QCOMPARE(a.t.meldungen.eintraege[1].symbol, Symbol::Information);
+        QCOMPARE(a.server.Verbindungen, 0);
+    }
+
+    void holen_ohne_server() {
+        quint16 frei;
+        {
+            QTcpServer belegt;
+            QVERIFY(belegt.listen(QHostAddress::LocalHost));
+            frei = belegt.serverPort();
+        }
+        Dialog_Aufbau a(frei);
+        a.t.app.Jetzt = [] { return Heute; };
+        Archivieren(a.t.app, Archiv);
+        a.Oeffnen();
+        a.Zeile_Klicken(0);
+        a.Klicken("cmd_hole_Status");
+        QCOMPARE(a.t.meldungen.Letzter_Text(), QStringLiteral("Keine Verbindung zu ZORNA"));
+        QCOMPARE(a.t.meldungen.eintraege.last().symbol, Symbol::Information);
+        QCOMPARE(a.Label_EM(1), QString());
+    }
+
+    // Fetch, change within the table, then a further change is tested against the new status.
+    void status_und_wechsel() {
+        Aufbau a;
+        a.Zeile_Klicken(0);
+        QCOMPARE(a.Label_EM(0), QStringLiteral("RTW 1"));
+        a.Klicken("cmd_hole_Status");
+        QTRY_COMPARE(a.server.Empfangen, Wire("MOBILE_GET_STATUS\t12\tanna\t{PW}\tRTW 1"));
+        Antworten(a.server, "STATUS_IST_HIER\t3");
+        QTRY_COMPARE(a.Label_EM(1), QStringLiteral("3"));
+        QCOMPARE(a.t.meldungen.Letzter_Text(), QStringLiteral("Aktueller Status ist: 3"));
+
+        a.Klicken("Opt_was(3)");
+        a.Klicken("opt_Status(3)"); // "4"
+        a.Klicken("cmd_save");
+        QTRY_COMPARE(a.server.Empfangen,
+                     Wire(QString::fromUtf8("MOBILE_STATUSÄNDERUNG\t12\tanna\t{PW}\tRTW 1\t4")));
+        QVERIFY(a.server.Empfangen.startsWith("MOBILE_STATUS\xC4NDERUNG\t"));
+        Antworten(a.server, QString::fromUtf8("STATUS_GEÄNDERT\t4"));
+        QTRY_COMPARE(a.Label_EM(1), QStringLiteral("4"));
+        QCOMPARE(a.t.meldungen.Letzter_Text(), QString::fromUtf8("Status wurde geändert auf: 4"));
+
+        const int verbindungen = a.server.Verbindungen;
+        a.Klicken("cmd_save");
+        QCOMPARE(a.t.meldungen.Letzter_Text(),
+                 QString::fromUtf8("Statuswechsel von: 4 nach 4 ist nicht möglich"));
+        QCOMPARE(a.t.meldungen.eintraege.last().symbol, Symbol::Information);
+        QCOMPARE(a.server.Verbindungen, verbindungen);
+
+        a.Klicken("opt_Status(4)"); // "7"
+        a.Klicken("cmd_save");
+        QTRY_COMPARE(a.server.Empfangen,
+                     Wire(QString::fromUtf8("MOBILE_STATUSÄNDERUNG\t12\tanna\t{PW}\tRTW 1\t7")));
+        QCOMPARE(a.server.Verbindungen, verbindungen + 1);
+    }
+
+    // Moving the current row with the keyboard chooses it; the status shown stays.
+    void zeile_mit_tastatur() {
+        Aufbau a;
+        a.Zeile_Klicken(0);
+        a.dialog->Einsatzmittel_Status_Setzen(QStringLiteral("3"));
+        QTest::keyClick(a.Grid(), Qt::Key_Down);
+        QCOMPARE(a.dialog->Auswahl_ID(), 13);
+        QCOMPARE(a.Label_EM(0), QString());
+        QCOMPARE(a.Label_EM(1), QStringLiteral("3"));
+        QTest::keyClick(a.Grid(), Qt::Key_Up);
+        QCOMPARE(a.dialog->Auswahl_ID(), 12);
+        QCOMPARE(a.Label_EM(0), QStringLiteral("RTW 1"));
+    }
+
+    // Rebuilding the list keeps the chosen incident even when its row is no longer listed.
+    void check_alle_behaelt_auswahl() {
+        Aufbau a;
+        a.Klicken("Check_alle");
+        a.Zeile_Klicken(0);
+        a.Klicken("Check_alle");
+        QCOMPARE(Gelistete_Ids(a.Grid()), (QList<qint32>{12, 13}));
+        QCOMPARE(a.dialog->Auswahl_ID(), 11);
+        QCOMPARE(a.Label_EM(0), QStringLiteral("NEF 2"));
+        a.Klicken("cmd_hole_Status");
+        QTRY_COMPARE(a.server.Empfangen, Wire("MOBILE_GET_STATUS\t11\tanna\t{PW}\tNEF 2"));
+    }
+
+    // "Ausführen" through the real controls: the refusals and the request of every text action.
+    void ausfuehren_data() {
+        QTest::addColumn<int>("zeile");  // -1: none chosen
+        QTest::addColumn<int>("aktion"); // -1: none selected
+        QTest::addColumn<QString>("text0");
+        QTest::addColumn<QString>("text1");
+        QTest::addColumn<int>("status"); // -1: none selected
+        QTest::addColumn<QString>("anfrage");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<Symbol>("symbol");
+
+        const auto info = Symbol::Information;
+        // clang-format off
+        QTest::newRow("no incident") << -1 << 0 << "" << "" << -1 << ""
+            << QString::fromUtf8("Erst einen Einsatz auswählen") << info;
+        QTest::newRow("no action") << 0 << -1 << "Text" << "" << -1 << ""
+            << QString::fromUtf8("Eine Aktion auswählen") << info;
+        QTest::newRow("close") << 0 << 0 << "" << "" << -1
+            << "MOBILE_ERFASS_EINSATZENDE\t12\tanna\t{PW}" << "" << Symbol::Keins;
+        QTest::newRow("text") << 0 << 1 << "Patient versorgt" << "Klinikum" << -1
+            << "MOBILE_ERFASS_TEXT\t12\tanna\t{PW}\tPatient versorgt" << "" << Symbol::Keins;
+        QTest::newRow("text missing") << 0 << 1 << "" << "Klinikum" << -1 << ""
+            << "Kein Text!" << Symbol::Ausruf;
+        QTest::newRow("whereabouts") << 0 << 2 << "Patient versorgt" << "Klinikum" << -1
+            << "MOBILE_ERFASS_VERBLEIB\t12\tanna\t{PW}\tKlinikum" << "" << Symbol::Keins;
+        QTest::newRow("whereabouts missing") << 0 << 2 << "Patient versorgt" << "" << -1 << ""
+            << "Kein Text!" << Symbol::Ausruf;
+        QTest::newRow("no status") << 0 << 3 << "" << "" << -1 << ""
+            << QString::fromUtf8("Kein Status ausgewählt") << info;
+        QTest::newRow("no unit") << 1 << 3 << "" << "" << 0 << ""
+            << "Kein EM von hier zu diesem Einsatz eingesetzt" << info;
+        QTest::newRow("status not fetched") << 0 << 3 << "" << "" << 0 << ""
+            << "Erst den aktuellen Status holen" << info;
+        // clang-format on
+    }
+    void ausfuehren() {
+        QFETCH(int, zeile);
+        QFETCH(int, aktion);
+        QFETCH(QString, text0);
+        QFETCH(QString, text1);
+        QFETCH(int, status);
+        QFETCH(QString, anfrage);
+        QFETCH(QString, meldung);
+        QFETCH(Symbol, symbol);
+
+        Aufbau a;
+        if (zeile >= 0)
+            a.Zeile_Klicken(zeile);
+        if (aktion >= 0)
+            a.Klicken(QStringLiteral("Opt_was(%1)").arg(aktion));
+        a.Tippen("Text1(0)", text0);
+        a.Tippen("Text1(1)", text1);
+        if (status >= 0)
+            a.Klicken(QStringLiteral("opt_Status(%1)").arg(status));
+        a.Klicken("cmd_save");
+
+        if (meldung.isEmpty()) {
+            QTRY_COMPARE(a.server.Empfangen, Wire(anfrage));
+            QCOMPARE(a.t.meldungen.eintraege.size(), 0);
+        } else {
+            QCOMPARE(a.t.meldungen.eintraege.size(), 1);
+            QCOMPARE(a.t.meldungen.eintraege[0].text, meldung);
+            QCOMPARE(a.t.meldungen.eintraege[0].symbol, symbol);
+            QCOMPARE(a.server.Verbindungen, 0);
+        }
+    }
+
+    // While open the dialog is the dispatcher's window; F2's function shows it modally.
+    void modal_und_angemeldet() {
+        Testserver server;
+        Dialog_Aufbau a(server.Port());
+        Antwortverteiler& verteiler = a.verbindung.Verteiler();
+        Form3* gesehen = nullptr;
+        QTimer::singleShot(0, [&] {
+            gesehen = qobject_cast<Form3*>(QApplication::activeModalWidget());
+            QVERIFY(gesehen);
+            QCOMPARE(gesehen->windowTitle(), QString::fromUtf8("Ändern"));
+            QCOMPARE(verteiler.Fenster(), static_cast<Antwort_Fenster*>(gesehen));
+            QTest::mouseClick(gesehen->findChild<QAbstractButton*>(QString::fromUtf8("cmd_zurück")),
+                              Qt::LeftButton);
+        });
+        Aenderung_Zeigen(a.t.app, a.verbindung, nullptr);
+        QVERIFY(gesehen);
+        QCOMPARE(verteiler.Fenster(), nullptr);
+    }
+};
+
+QTEST_MAIN(TestFollowupDialog)
+#include "test_followup_dialog.moc"
