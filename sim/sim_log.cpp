@@ -11,7 +11,7 @@ using namespace Protokoll;
 
 namespace {
 
-constexpr int Hoechstlaenge = 300; // longer values are cut in the log
+constexpr int Hoechstlaenge = 300; // longer values are cut in the log, escapes counted
 const QString Sterne = QStringLiteral("********");
 
 QString Lesbar(const QString& text) {
@@ -28,8 +28,8 @@ QString Lesbar(const QString& text) {
         else
             aus += c;
     }
-    if (text.size() > Hoechstlaenge)
-        aus += QStringLiteral("… (%1 Zeichen)").arg(text.size());
+    if (aus.size() > Hoechstlaenge || text.size() > Hoechstlaenge)
+        return aus.left(Hoechstlaenge) + QStringLiteral("… (%1 Zeichen)").arg(text.size());
     return aus;
 }
 
