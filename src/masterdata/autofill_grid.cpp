@@ -1,0 +1,104 @@
+#include "masterdata/autofill_grid.h"
+
+#include "appearance/twips.h"
+
+#include <QHeaderView>
+
+namespace {
+
+struct Spalte {
+    const char* titel;
+    int breite;
+};
+
+// Captions are never shown (no header row) but name the columns as the design does.
+QList<Spalte> Spalten() {
+    static const QList<QByteArray> titel = [] {
+        QList<QByteArray> t{"ID"};
+        for (int i = 1; i < Autofill_Grid::Spaltenzahl; ++i)
+            t << "S" + QByteArray::number(i);
+        return t;
+    }();
+    QList<Spalte> spalten;
+    for (int i = 0; i < Autofill_Grid::Spaltenzahl; ++i)
+        spalten << Spalte{titel[i].constData(), i == 0 ? 300 : i <= 10 ? 2000 : 1000};
+    return spalten;
+}
+
+} // namespace
+
+Autofill_Grid::Autofill_Grid(QWidget* parent) : QTableWidget(parent) {
+    setObjectName(QStringLiteral("grid_autofill"));
+    setFocusPolicy(Qt::NoFocus);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setShowGrid(true);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    QPalette farben = palette();
+    farben.setColor(QPalette::Base, QColor(171, 171, 171));
+    setPalette(farben);
+    QFont schrift(QStringLiteral("MS Sans Serif"));
+    schrift.setPointSizeF(9.75);
+    schrift.setBold(true);
+    setFont(schrift);
+    setGeometry(Pixel_Rechteck(6240, 960, 3255, 7815));
+    Grid_Einrichten();
+    hide();
+
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int vorher, int) {
+        if (zeile >= 0 && zeile != vorher)
+            emit Zeile_Gewechselt(zeile);
+    });
+    connect(this, &QTableWidget::cellClicked, this, &Autofill_Grid::Zelle_Geklickt);
+}
+
+void Autofill_Grid::Grid_Einrichten() {
+    setUpdatesEnabled(false);
+    const QList<Spalte> spalten = Spalten();
+    setColumnCount(int(spalten.size()));
+    for (int i = 0; i < spalten.size(); ++i) {
+        setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromLatin1(spalten[i].titel)));
+        m_Breiten << 0;
+        Breiten_Setzen({{i + 1, spalten[i].breite}});
+    }
+    setUpdatesEnabled(true);
+    ID_Verbergen();
+}
+
+void Autofill_Grid::Breiten_Setzen(const QList<QPair<int, int>>& breiten) {
+    for (const auto& [spalte, twips] : breiten) {
+        m_Breiten[spalte - 1] = twips;
+        if (spalte == 1)
+            continue;
+        setColumnHidden(spalte - 1, twips == 0);
+        if (twips > 0)
+            setColumnWidth(spalte - 1, Pixel(twips));
+    }
+}
+
+void Autofill_Grid::Zeilen_Setzen(const QList<QStringList>& zeilen) {
+    setUpdatesEnabled(false);
+    setRowCount(0);
+    setRowCount(int(zeilen.size()));
+    for (int r = 0; r < zeilen.size(); ++r) {
+        for (int s = 0; s < qMin(int(zeilen[r].size()), Spaltenzahl); ++s)
+            setItem(r, s, new QTableWidgetItem(zeilen[r][s]));
+    }
+    setUpdatesEnabled(true);
+}
+
+QStringList Autofill_Grid::Zeile(int zeile) const {
+    QStringList werte;
+    for (int s = 0; s < columnCount(); ++s) {
+        const QTableWidgetItem* zelle = item(zeile, s);
+        werte << (zelle ? zelle->text() : QString());
+    }
+    return werte;
+}
+
+void Autofill_Grid::Zeile_Waehlen(int zeile) {
+    if (zeile >= 0 && zeile < rowCount())
+        setCurrentCell(zeile, currentColumn() < 0 ? 1 : currentColumn());
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "entry/record_access.h"
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+
+class Anwendung;
+class Autofill_Grid;
+struct Nachschlagefeld;
+
+// What the lookup needs from the entry form besides its fields: moving the focus and the
+// geometry the grid is placed by (pixels in the form's coordinates).
+class Maskenumgebung {
+public:
+    virtual ~Maskenumgebung() = default;
+    virtual void Fokus_Weiter() = 0;  // as the Tab key
+    virtual void Fokus_Zurueck() = 0; // as Shift+Tab
+    virtual void Fokus_Setzen(Feldgruppe gruppe, int nr) = 0;
+    virtual QRect Einsatzpanel() const = 0;   // Colorful1, the incident panel
+    virtual int Sichtungen_Links() const = 0; // left edge of Frame_sichtungen
+    virtual QSize Innengroesse() const = 0;   // the entry window's inner size
+};
+
+// The key, focus and click rules of the autocomplete: a key release in an entry field
+// looks its text up, Up and Down move in the grid, Enter or a click takes the current row
+// over into the form, Escape closes the grid.
+class Nachschlage_Steuerung : public QObject {
+    Q_OBJECT
+public:
+    Nachschlage_Steuerung(Anwendung& app, Einsatzmaske& maske, Maskenumgebung& umgebung,
+                          Autofill_Grid& grid, QObject* parent = nullptr);
+
+    // An entry field got the keyboard focus.
+    void Feld_Fokus(Feldgruppe gruppe, int nr);
+    // A key (Qt::Key) was released in an entry field.
+    void Taste_Losgelassen(Feldgruppe gruppe, int nr, int taste);
+
+    int Aktive_Feldgruppe() const { return m_Feldgruppe; }
+    int Uebernahme_Index() const { return m_Uebernahme_Index; }
+    int Grid_Zeile() const { return m_Grid_Zeile; }
+    qint32 Gewaehlte_ID() const { return m_Gewaehlte_ID; }
+
+private:
+    void Nachschlagen(const Nachschlagefeld& feld, const QString& text);
+    void Platzieren(Feldgruppe gruppe, int nr);
+    void Zeile_Gewechselt(int zeile);
+    void Zelle_Geklickt(int zeile);
+
+    Anwendung& m_App;
+    Einsatzmaske& m_Maske;
+    Maskenumgebung& m_Umgebung;
+    Autofill_Grid& m_Grid;
+
+    int m_Feldgruppe = 0;
+    int m_Uebernahme_Index = 0;
+    int m_Grid_Zeile = 0;
+    qint32 m_Gewaehlte_ID = 0;
+};
