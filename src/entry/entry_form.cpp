@@ -4,6 +4,7 @@
 #include "entry/choice_lists.h"
 #include "frame/application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace {
@@ -23,7 +24,13 @@ Form1::Form1(Anwendung& app, Form1_Anschluesse anschluesse, QWidget* parent)
     Laden();
 }
 
-Form1::~Form1() = default;
+// Closing the window moves the focus away from the fields; their notifications must not
+// reach a form that is half destroyed.
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+    for (const auto& [schluessel, feld] : m_Felder)
+        disconnect(feld, nullptr, this, nullptr);
+}
 
 void Form1::Laden() {
     Farben_Setzen(m_App.palette);

@@ -1,4 +1,5 @@
 #include "entry/caption_field.h"
+#include "entry/choice_lists.h"
 #include "entry/entry_form.h"
 #include "frame/ansi_text.h"
 #include "frame/crypt_text.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -251,6 +254,8 @@ private slots:
         QCOMPARE(Text_Entschluesseln(teile[1]), QStringLiteral("wache3\tgeheim"));
         Listen_Vergleichen(Entpacken(teile[2]), einsatz);
         Listen_Vergleichen(Entpacken(teile[3]), patient);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(teile[4], QStringLiteral("010"));
         QCOMPARE(teile[5], QStringLiteral("1"));
 
@@ -269,6 +274,471 @@ private slots:
                               Text_Verschluesseln(Liste(patient)) + "\t010\r\n";
         QCOMPARE(datei.readAll(), Ansi_Bytes(zeile));
         QCOMPARE(f.form->Text(E, 12), QStringLiteral("Erika Mustermann")); // not cleared
+    }
+
+    // The completeness check: only "Straße" and "Meldebild" count; No ends everything.
+    void send_question_data() {
+        QTest::addColumn<QString>("strasse");
+        QTest::addColumn<QString>("meldebild");
+        QTest::addColumn<bool>("ja");
+        QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<bool>("gesendet");
+        QTest::newRow("empty form, No") << ""
+                                        << "" << false << true << false;
+        QTest::newRow("empty form, Yes") << ""
+                                         << "" << true << true << true;
+        QTest::newRow("street only, No") << "Markt"
+                                         << "" << false << true << false;
+        QTest::newRow("report only, Yes") << ""
+                                          << "Sturz" << true << true << true;
+        QTest::newRow("both filled") << "Markt"
+                                     << "Sturz" << false << false << true;
+    }
+    void send_question() {
+        QFETCH(QString, strasse);
+        QFETCH(QString, meldebild);
+        QFETCH(bool, ja);
+        QFETCH(bool, gefragt);
+        QFETCH(bool, gesendet);
+        Formtest f(Schluessel{{"KARTEN_NR_PREFIX", "AB"}});
+        Testserver server;
+        f.An_Server(server);
+        f.form->Setze_Text(E, 4, strasse);
+        f.form->Setze_Text(E, 11, meldebild);
+        f.t.meldungen.Naechste_Antwort(ja);
+        f.Eingabe(P, 0)->setFocus();
+        f.Taste(Qt::Key_F3);
+        QCOMPARE(!f.t.meldungen.eintraege.isEmpty(), gefragt);
+        if (gefragt) {
+            QCOMPARE(f.t.meldungen.eintraege.first().text, QStringLiteral("Einsatz absenden?"));
+            QCOMPARE(f.t.meldungen.eintraege.first().symbol, Symbol::Frage);
+        }
+        if (!gesendet) {
+            QCOMPARE(server.Verbindungen, 0);
+            QVERIFY(f.t.app.antwort.Archiv_Zeile.isEmpty());
+            return;
+        }
+        QTRY_VERIFY(!Teile(server).isEmpty());
+        const QStringList teile = Teile(server);
+        QStringList einsatz = Leere_Einsatzwerte();
+        einsatz[4] = strasse;
+        einsatz[11] = meldebild;
+        Listen_Vergleichen(Entpacken(teile[2]), einsatz);
+        Listen_Vergleichen(Entpacken(teile[3]), Leere_Patientenwerte("AB"));
+        QCOMPARE(teile[4], QStringLiteral("000"));
+        QCOMPARE(teile[5], QStringLiteral("0"));
+        QVERIFY(f.t.app.antwort.Archiv_Zeile.endsWith(QStringLiteral("\t000")));
+    }
+
+    void no_connection() {
+        quint16 frei = 0;
+        {
+            QTcpServer belegt;
+            QVERIFY(belegt.listen(QHostAddress::LocalHost));
+            frei = belegt.serverPort();
+        }
+        Formtest f;
+        f.t.app.einstellungen.Server_Host = QStringLiteral("127.0.0.1");
+        f.t.app.einstellungen.Server_Port = qint16(frei);
+        f.t.app.antwort.Archiv_Zeile = QStringLiteral("frueher");
+        f.form->Setze_Text(E, 4, "Markt");
+        f.form->Setze_Text(E, 11, "Sturz");
+        f.Eingabe(E, 4)->setFocus();
+        f.Taste(Qt::Key_F3);
+        QCOMPARE(f.t.meldungen.eintraege.size(), 1);
+        QCOMPARE(f.t.meldungen.Letzter_Text(),
+                 QStringLiteral("Keine Verbindung zu ZORNA am Host: <127.0.0.1> Port 4750"));
+        QCOMPARE(f.t.meldungen.eintraege.last().symbol, Symbol::Keins);
+        QCOMPARE(f.t.app.antwort.Archiv_Zeile, QStringLiteral("frueher"));
+        QCOMPARE(f.form->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    // Keys at window level, in any field, and only without Shift, Ctrl or Alt.
+    void function_keys_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("mod");
+        QTest::addColumn<int>("grid");      // times the grid was hidden
+        QTest::addColumn<QString>("folge"); // what happened besides
+        QTest::addColumn<int>("fokus_grp"); // where the focus is afterwards
+        QTest::addColumn<int>("fokus_nr");
+        const int ohne = Qt::NoModifier;
+        QTest::newRow("F1 clears") << int(Qt::Key_F1) << ohne << 1 << "geleert" << 2 << 0;
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << 0 << "" << 2
+                                 << 0;
+        QTest::newRow("F2 follow-up") << int(Qt::Key_F2) << ohne << 1 << "folgedialog" << 2 << 0;
+        QTest::newRow("F3 sends") << int(Qt::Key_F3) << ohne << 1 << "gefragt" << 2 << 0;
+        QTest::newRow("Shift+F3") << int(Qt::Key_F3) << int(Qt::ShiftModifier) << 0 << "" << 2 << 0;
+        QTest::newRow("Alt+F3") << int(Qt::Key_F3) << int(Qt::AltModifier) << 0 << "" << 2 << 0;
+        QTest::newRow("F4") << int(Qt::Key_F4) << ohne << 0 << "" << 2 << 0;
+        QTest::newRow("F5 caller") << int(Qt::Key_F5) << ohne << 1 << "" << 1 << 12;
+        QTest::newRow("F6 location") << int(Qt::Key_F6) << ohne << 1 << "" << 1 << 4;
+        QTest::newRow("F7 event") << int(Qt::Key_F7) << ohne << 1 << "" << 1 << 11;
+        QTest::newRow("F8 patient") << int(Qt::Key_F8) << ohne << 1 << "" << 2 << 1;
+        QTest::newRow("F9 destination") << int(Qt::Key_F9) << ohne << 1 << "" << 1 << 29;
+        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier) << 0 << "" << 2 << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << ohne << 1 << "" << 2 << 0;
+    }
+    void function_keys() {
+        QFETCH(int, taste);
+        QFETCH(int, mod);
+        QFETCH(int, grid);
+        QFETCH(QString, folge);
+        QFETCH(int, fokus_grp);
+        QFETCH(int, fokus_nr);
+        Formtest f;
+        f.form->Setze_Text(E, 12, "Name");
+        f.Tippen(P, 0, "Erika");
+        f.Taste(taste, Qt::KeyboardModifiers(mod));
+        QCOMPARE(f.grid_verborgen, grid);
+        QCOMPARE(f.form->Text(E, 12).isEmpty(), folge == "geleert");
+        QCOMPARE(f.ablauf.contains("folgedialog"), folge == "folgedialog");
+        QCOMPARE(!f.t.meldungen.eintraege.isEmpty(), folge == "gefragt");
+        QCOMPARE(QApplication::focusWidget(), f.Eingabe(Feldgruppe(fokus_grp), fokus_nr));
+    }
+
+    void toolbar_data() {
+        QTest::addColumn<QString>("schluessel");
+        QTest::addColumn<QStringList>("ablauf");
+        QTest::addColumn<bool>("geleert");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("neu clears, grid stays") << "neu" << QStringList() << true << true;
+        QTest::newRow("aendern") << "aendern" << QStringList{"folgedialog"} << false << true;
+        QTest::newRow("settings around the database")
+            << "settings" << QStringList{"db zu", "einstellungen", "db auf"} << false << true;
+        QTest::newRow("Hilfe does nothing") << "" << QStringList() << false << true;
+        QTest::newRow("ende closes") << "ende" << QStringList() << false << false;
+    }
+    void toolbar() {
+        QFETCH(QString, schluessel);
+        QFETCH(QStringList, ablauf);
+        QFETCH(bool, geleert);
+        QFETCH(bool, offen);
+        Formtest f;
+        Testserver server;
+        f.An_Server(server);
+        QCOMPARE(f.form->Winsock().Verbinden(), Verbindung::Ergebnis::Verbunden);
+        f.form->Setze_Text(E, 12, "Name");
+        QAction* aktion = f.form->Werkzeug(schluessel);
+        QVERIFY(aktion);
+        QTest::mouseClick(f.form->Werkzeugleiste()->widgetForAction(aktion), Qt::LeftButton);
+        QCOMPARE(f.ablauf, ablauf);
+        QCOMPARE(f.form->Text(E, 12).isEmpty(), geleert);
+        QCOMPARE(f.grid_verborgen, 0);
+        QCOMPARE(f.form->isVisible(), offen);
+        QCOMPARE(f.form->Winsock().Zustand() == 0, !offen); // shutdown closes the socket
+    }
+
+    void toolbar_captions() {
+        Formtest f;
+        const QList<std::pair<QString, QString>> knoepfe{{"neu", "(F1) Leeren"},
+                                                         {"aendern", "(F2) ändern"},
+                                                         {"senden", "(F3) Senden"},
+                                                         {"settings", "Einstellungen"},
+                                                         {"", "Hilfe"},
+                                                         {"ende", "Programmende"}};
+        QStringList reihe;
+        for (QAction* a : f.form->Werkzeugleiste()->actions())
+            if (!a->isSeparator())
+                reihe << a->text();
+        QCOMPARE(reihe.size(), knoepfe.size());
+        for (int i = 0; i < knoepfe.size(); ++i) {
+            QCOMPARE(reihe[i], knoepfe[i].second);
+            QCOMPARE(f.form->Werkzeug(knoepfe[i].first)->text(), knoepfe[i].second);
+        }
+    }
+
+    void startup_data() {
+        QTest::addColumn<Schluessel>("einstellungen");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("prefix_wert");
+        QTest::newRow("first start") << Schluessel{} << ""
+                                     << "";
+        QTest::newRow("PREFIX alone leaves the field empty") << Schluessel{{"PREFIX", "XY"}} << ""
+                                                             << "XY";
+        QTest::newRow("card-number prefix")
+            << Schluessel{{"PREFIX", "XY"}, {"KARTEN_NR_PREFIX", "AB"}} << "AB"
+            << "XY";
+    }
+    void startup() {
+        QFETCH(Schluessel, einstellungen);
+        QFETCH(QString, prefix);
+        QFETCH(QString, prefix_wert);
+        Formtest f(einstellungen);
+        QCOMPARE(f.form->Prefixfeld()->Text(), prefix);
+        QCOMPARE(f.t.app.einstellungen.Prefix_Wert, prefix_wert);
+        QCOMPARE(f.form->Text(P, 21), QString()); // the card number is not prefilled
+        QCOMPARE(f.t.app.einstellungen.Server_Host, QStringLiteral("localhost"));
+        QCOMPARE(f.t.app.einstellungen.Server_Port, qint16(4750));
+        for (int nr : {48, 52, 56, 60})
+            QCOMPARE(f.form->Text(P, nr), QStringLiteral("00:00"));
+        QCOMPARE(f.form->Liste(P, 10).size(), 31);
+        QCOMPARE(f.form->Liste(P, 62).size(), 6);
+        QCOMPARE(f.form->Liste(E, 43).size(), 39);
+        QCOMPARE(f.form->Liste(P, 24), QStringList{QString()});
+        QVERIFY(f.form->Liste(E, 24).isEmpty());
+        for (const Auswahlfeld& w : Auswahlfelder())
+            QCOMPARE(f.form->Auswahl(w.gruppe, w.nr), -1);
+        QVERIFY(!f.form->Feld(E, 37)->isVisible());
+        QVERIFY(f.form->Feld(E, 4)->isVisible());
+        QCOMPARE(f.form->Winsock().Zustand(), 0); // no connection at start-up
+    }
+
+    void clearing_data() {
+        QTest::addColumn<int>("aktiv");
+        QTest::addColumn<QString>("meldebild");
+        QTest::addColumn<QString>("rufname");
+        QTest::newRow("prefill off") << 0 << ""
+                                     << "";
+        QTest::newRow("prefill on") << 1 << "Sturz"
+                                    << "RTW 1";
+    }
+    void clearing() {
+        QFETCH(int, aktiv);
+        QFETCH(QString, meldebild);
+        QFETCH(QString, rufname);
+        Formtest f({{"VORBELEG_AKTIV", QString::number(aktiv)},
+                    {"VORBELEG_6", "Sturz"},
+                    {"VORBELEG_8", "RTW 1"},
+                    {"KARTEN_NR_PREFIX", "AB"}});
+        for (const Felddefinition& d : Feldkatalog())
+            f.form->Setze_Text(d.gruppe, d.nr, "x");
+        for (const Auswahlfeld& w : Auswahlfelder())
+            f.form->Setze_Auswahl(w.gruppe, w.nr, 0);
+        for (QCheckBox* box : {f.form->Check_Sonst(0), f.form->Check_Sonst(1),
+                               f.form->Check_Sonst(2), f.form->Check_Dispo()})
+            box->setChecked(true);
+        f.Eingabe(E, 13)->setFocus();
+        f.Taste(Qt::Key_F1);
+        QCOMPARE(f.form->Text(E, 11), meldebild);
+        QCOMPARE(f.form->Text(P, 22), rufname);
+        QCOMPARE(f.form->Text(E, 12), QString());
+        QCOMPARE(f.form->Text(E, 15), QString()); // SR unticked
+        QCOMPARE(f.form->Text(P, 48), QString()); // not back to 00:00
+        QCOMPARE(f.form->Text(P, 21), QString());
+        QCOMPARE(f.form->Text(P, 101), QStringLiteral("x"));
+        QCOMPARE(f.form->Text(P, 108), QStringLiteral("x"));
+        QCOMPARE(f.form->Prefixfeld()->Text(), QStringLiteral("AB"));
+        for (const Auswahlfeld& w : Auswahlfelder())
+            QCOMPARE(f.form->Auswahl(w.gruppe, w.nr), -1);
+        for (QCheckBox* box : {f.form->Check_Sonst(0), f.form->Check_Sonst(1),
+                               f.form->Check_Sonst(2), f.form->Check_Dispo()})
+            QVERIFY(!box->isChecked());
+        QCOMPARE(QApplication::focusWidget(), f.Eingabe(E, 13));
+    }
+
+    void age_on_leaving_birth_date_data() {
+        QTest::addColumn<QDate>("heute");
+        QTest::addColumn<QString>("geburt");
+        QTest::addColumn<QString>("alter");
+        QTest::newRow("28.02") << QDate(2026, 2, 28) << "29.02.2000"
+                               << "25";
+        QTest::newRow("01.03") << QDate(2026, 3, 1) << "29.02.2000"
+                               << "26";
+        QTest::newRow("no date") << QDate(2026, 3, 1) << "31.02.2000"
+                                 << "7";
+    }
+    void age_on_leaving_birth_date() {
+        QFETCH(QDate, heute);
+        QFETCH(QString, geburt);
+        QFETCH(QString, alter);
+        Formtest f;
+        f.jetzt = QDateTime(heute, QTime(10, 0));
+        f.form->Setze_Text(P, 23, "7");
+        f.Tippen(P, 3, geburt);
+        f.Taste(Qt::Key_Tab);
+        QCOMPARE(f.form->Text(P, 23), alter);
+    }
+
+    void time_buttons_data() {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("+5 on empty over midnight")
+            << "" << int(Tabziel::Knopf_Plus5) << "13.12.2026 00:03";
+        QTest::newRow("-5 from its own time")
+            << "01.01.2027 00:02" << int(Tabziel::Knopf_Minus5) << "31.12.2026 23:57";
+        QTest::newRow("no date stays") << "bald" << int(Tabziel::Knopf_Plus5) << "bald";
+    }
+    void time_buttons() {
+        QFETCH(QString, vorher);
+        QFETCH(int, knopf);
+        QFETCH(QString, nachher);
+        Formtest f;
+        f.jetzt = QDateTime(QDate(2026, 12, 12), QTime(23, 58, 10));
+        f.form->Setze_Text(P, 18, vorher);
+        QTest::mouseClick(f.form->Steuerelement(Tabziel(knopf)), Qt::LeftButton);
+        QCOMPARE(f.form->Text(P, 18), nachher);
+    }
+
+    void quick_fill_on_double_click_data() {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TP-Zeit") << 18 << "05.01.2026 07:09";
+        QTest::newRow("Verbleib") << 20 << "05.01.2026 07:09";
+        QTest::newRow("3rd triage date") << 55 << "05.01.2026";
+        QTest::newRow("4th triage time") << 60 << "07:09";
+        QTest::newRow("triage officer keeps") << 57 << "Weber";
+    }
+    void quick_fill_on_double_click() {
+        QFETCH(int, nr);
+        QFETCH(QString, text);
+        Formtest f;
+        f.jetzt = QDateTime(QDate(2026, 1, 5), QTime(7, 9, 59));
+        f.form->Setze_Text(P, nr, "Weber");
+        QTest::mouseDClick(f.Eingabe(P, nr), Qt::LeftButton);
+        QCOMPARE(f.form->Text(P, nr), text);
+    }
+
+    void address_buttons_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<QStringList>("wohnort"); // patient 5, 6, 7, 8, 101
+        QTest::newRow("as incident location")
+            << int(Tabziel::Knopf_Wohnort_Einsatzort)
+            << QStringList{"37073", "Göttingen", "Markt", "1", "Hof"};
+        QTest::newRow("as empty destination")
+            << int(Tabziel::Knopf_Wohnort_Zielort) << QStringList{"", "", "", "", ""};
+    }
+    void address_buttons() {
+        QFETCH(int, knopf);
+        QFETCH(QStringList, wohnort);
+        Formtest f;
+        const QList<std::pair<int, QString>> ort{
+            {7, "37073"}, {8, "Göttingen"}, {4, "Markt"}, {5, "1"}, {6, "Hof"}};
+        for (const auto& [nr, text] : ort)
+            f.form->Setze_Text(E, nr, text);
+        for (int nr : {5, 6, 7, 8, 101, 108})
+            f.form->Setze_Text(P, nr, "alt");
+        QTest::mouseClick(f.form->Steuerelement(Tabziel(knopf)), Qt::LeftButton);
+        const QList<int> ziele{5, 6, 7, 8, 101};
+        for (int i = 0; i < ziele.size(); ++i)
+            QCOMPARE(f.form->Text(P, ziele[i]), wohnort[i]);
+        QCOMPARE(f.form->Text(P, 108), QStringLiteral("alt"));
+    }
+
+    void prefix_button_stores_PREFIX() {
+        Formtest f(Schluessel{{"KARTEN_NR_PREFIX", "AB"}});
+        f.form->Prefixfeld()->Setze_Text("KV-");
+        QTest::mouseClick(f.form->Prefix_Knopf(), Qt::LeftButton);
+        const Einstellungsdatei datei = f.t.app.Einstellungs_Datei();
+        QCOMPARE(datei.Einstellung_Lesen("PREFIX"), QStringLiteral("KV-"));
+        QCOMPARE(datei.Einstellung_Lesen("KARTEN_NR_PREFIX"), QStringLiteral("AB"));
+        QCOMPARE(f.t.app.einstellungen.Prefix_Wert, QStringLiteral("KV-"));
+        QVERIFY(f.t.meldungen.eintraege.isEmpty());
+    }
+
+    void card_number_caret_behind_prefix() {
+        Formtest f(Schluessel{{"KARTEN_NR_PREFIX", "AB"}});
+        f.form->Setze_Text(P, 21, "AB123");
+        f.Eingabe(P, 25)->setFocus();
+        f.Taste(Qt::Key_Tab);
+        auto* zeile = qobject_cast<QLineEdit*>(f.Eingabe(P, 21));
+        QCOMPARE(QApplication::focusWidget(), zeile);
+        QTRY_COMPARE(zeile->cursorPosition(), 2);
+        QVERIFY(!zeile->hasSelectedText());
+    }
+
+    // Tab walks the form's stops in their order, skipping hidden and no-tab fields, the
+    // prefix field, the store button and "?".
+    void tab_order() {
+        Formtest f;
+        QList<QWidget*> erwartet;
+        for (const Tabschritt& s : Tabreihenfolge())
+            erwartet << (s.ziel == Tabziel::Feld ? f.Eingabe(s.gruppe, s.nr)
+                                                 : f.form->Steuerelement(s.ziel));
+        erwartet.first()->setFocus();
+        for (int i = 1; i < erwartet.size(); ++i) {
+            f.Taste(Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == erwartet[i], qPrintable(QString::number(i)));
+        }
+        // The places where the order leaves the screen's reading order.
+        const auto nach = [&](QWidget* w) { return erwartet.at(erwartet.indexOf(w) + 1); };
+        QCOMPARE(nach(f.Eingabe(E, 1)), f.Eingabe(P, 1));
+        QCOMPARE(nach(f.Eingabe(P, 20)), f.form->Check_Sonst(0));
+        QCOMPARE(nach(f.Eingabe(P, 27)), f.Eingabe(E, 34));
+        QCOMPARE(erwartet.last(), f.form->Check_Dispo());
+        QVERIFY(!erwartet.contains(f.form->Prefixfeld()->Eingabe()));
+    }
+
+    void field_input_rules_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("tippen");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("age: digits, three at most") << int(P) << 23 << "1a2b34"
+                                                    << "123";
+        QTest::newRow("postcode: five at most") << int(E) << 7 << "3707312"
+                                                << "37073";
+        QTest::newRow("date: digits and points") << int(P) << 3 << "1.2.20x00"
+                                                 << "1.2.2000";
+        QTest::newRow("prefix field: 20 at most") << -1 << 0 << "ABCDEFGHIJKLMNOPQRSTUV"
+                                                  << "ABCDEFGHIJKLMNOPQRST";
+        QTest::newRow("nation: chosen, not typed") << int(E) << 42 << "AT"
+                                                   << "AT";
+        QTest::newRow("nation: nothing matches") << int(E) << 43 << "QQ"
+                                                 << "";
+        QTest::newRow("home nation: typed freely") << int(P) << 63 << "XX"
+                                                   << "XX";
+        QTest::newRow("remark: several lines") << int(P) << 9 << "a"
+                                               << "a";
+    }
+    void field_input_rules() {
+        QFETCH(int, gruppe);
+        QFETCH(int, nr);
+        QFETCH(QString, tippen);
+        QFETCH(QString, text);
+        Formtest f;
+        Beschriftetes_Feld* feld =
+            gruppe < 0 ? f.form->Prefixfeld() : f.form->Feld(Feldgruppe(gruppe), nr);
+        feld->Eingabe()->setFocus();
+        Zeichen_Tippen(feld->Eingabe(), tippen);
+        QCOMPARE(feld->Text(), text);
+    }
+
+    void focus_colours_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<bool>("gelb");
+        QTest::newRow("patient first name") << int(P) << 0 << true;
+        QTest::newRow("patient remark") << int(P) << 9 << true;
+        QTest::newRow("patient district 108") << int(P) << 108 << false;
+        QTest::newRow("incident street") << int(E) << 4 << true;
+        QTest::newRow("incident prio") << int(E) << 16 << false;
+        QTest::newRow("incident district") << int(E) << 19 << false;
+        QTest::newRow("destination place") << int(E) << 34 << false;
+        QTest::newRow("prefix field") << -1 << 0 << true;
+    }
+    void focus_colours() {
+        QFETCH(int, gruppe);
+        QFETCH(int, nr);
+        QFETCH(bool, gelb);
+        Formtest f;
+        Beschriftetes_Feld* feld =
+            gruppe < 0 ? f.form->Prefixfeld() : f.form->Feld(Feldgruppe(gruppe), nr);
+        const QColor hellgelb(255, 255, 192);
+        const QColor vorher = feld->Eingabe()->palette().color(QPalette::Base);
+        feld->Eingabe()->setFocus();
+        QTRY_VERIFY(feld->Eingabe()->hasFocus());
+        QCOMPARE(feld->Eingabe()->palette().color(QPalette::Base) == hellgelb, gelb);
+        f.Eingabe(E, 12)->setFocus();
+        QTRY_VERIFY(!feld->Eingabe()->hasFocus());
+        QCOMPARE(feld->Eingabe()->palette().color(QPalette::Base), vorher);
+    }
+
+    void missing_numbers_read_empty() {
+        Formtest f;
+        for (auto [g, nr] : {std::pair{E, 2}, {E, 54}, {P, 19}, {P, 72}}) {
+            f.form->Setze_Text(g, nr, "x");
+            f.form->Setze_Auswahl(g, nr, 1);
+            f.form->Setze_Haken(g, nr, 1);
+            QCOMPARE(f.form->Text(g, nr), QString());
+            QCOMPARE(f.form->Auswahl(g, nr), -1);
+            QVERIFY(f.form->Liste(g, nr).isEmpty());
+            QVERIFY(!f.form->Feld(g, nr));
+        }
+        f.form->Setze_Haken(E, 15, 1);
+        QCOMPARE(f.form->Text(E, 15), QStringLiteral("1"));
+        f.form->Setze_Haken(E, 15, 0);
+        QCOMPARE(f.form->Text(E, 15), QString());
     }
 };
 
