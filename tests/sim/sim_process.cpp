@@ -12,13 +12,14 @@
 #include <QTest>
 #include <sqlite3.h>
 
-Sim_Prozess::Sim_Prozess(const QStringList& weitere_argumente) {
+Sim_Prozess::Sim_Prozess(const QStringList& weitere_argumente, bool schnell) {
     QDir(m_Ordner.path()).mkdir("master");
     m_Prozess.setStandardOutputFile(m_Ordner.filePath("sim.log"));
-    m_Prozess.start(ZORNA_SIM_PFAD,
-                    QStringList{"--listen", "127.0.0.1:0", "--data", m_Ordner.path(), "--masterdb",
-                                Stammdaten_Pfad(), "--fast"} +
-                        weitere_argumente);
+    QStringList argumente{"--listen",      "127.0.0.1:0", "--data",
+                          m_Ordner.path(), "--masterdb",  Stammdaten_Pfad()};
+    if (schnell)
+        argumente += "--fast";
+    m_Prozess.start(ZORNA_SIM_PFAD, argumente + weitere_argumente);
     const QRegularExpression bereit(QStringLiteral("hört auf 127\\.0\\.0\\.1:(\\d+)"));
     QRegularExpressionMatch treffer;
     if (QTest::qWaitFor([&] { return (treffer = bereit.match(Log())).hasMatch(); }, 5000))

@@ -8,11 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A zorna-sim process on a free loopback port (--fast) with a fresh data folder; the master
-// database it serves is Stammdaten_Pfad(), which the test writes or leaves missing.
+// A zorna-sim process on a free loopback port (with --fast unless schnell is false) and a fresh
+// data folder; the master database it serves is Stammdaten_Pfad(), which the test writes or
+// leaves missing.
 class Sim_Prozess {
 public:
-    explicit Sim_Prozess(const QStringList& weitere_argumente = {});
+    explicit Sim_Prozess(const QStringList& weitere_argumente = {}, bool schnell = true);
     ~Sim_Prozess();
 
     bool Laeuft() const { return m_Prozess.state() == QProcess::Running && m_Port != 0; }

@@ -4,6 +4,7 @@
 #include "sim_process.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
 #include <QtTest>
@@ -277,6 +278,22 @@ private slots:
             erwartet += A(HIER_KEIN_MOBIL_DB);
         }
         QCOMPARE(antworten, erwartet);
+    }
+
+    // Without --fast a person can watch the build steps: each comes about 0.1 s after the last.
+    void database_build_steps_are_paced() {
+        Sim_Prozess langsam({}, false);
+        QVERIFY(langsam.Laeuft());
+        QFile f(langsam.Stammdaten_Pfad());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2000, 'x'));
+        f.close();
+        QElapsedTimer uhr;
+        uhr.start();
+        const auto antworten =
+            Roh_Anfrage(langsam.Port(), Anfrage_Bytes({MOBIL_GET_DB, Demo, Passwort_Demo}), 11);
+        QCOMPARE(antworten.size(), 11);
+        QVERIFY2(uhr.elapsed() >= 1000, qPrintable(QString::number(uhr.elapsed())));
     }
 
     // The log names every field; the password never shows, only stars.
