@@ -15,8 +15,16 @@ Loopback_Server::Loopback_Server() {
                     return;
                 if (bei_anfrage)
                     bei_anfrage();
-                if (!antwort.isEmpty())
-                    s->write('\x05' + antwort + "\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04");
+                if (antwort.isEmpty())
+                    return;
+                const QByteArray ganz =
+                    '\x05' + antwort + "\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04";
+                if (abbrechen_nach < 0) {
+                    s->write(ganz);
+                    return;
+                }
+                s->write(ganz.left(abbrechen_nach));
+                s->disconnectFromHost();
             });
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         }

@@ -16,6 +16,7 @@ public:
     quint16 Port() const { return m_Server.serverPort(); }
 
     QByteArray antwort;                // answer text without markers; empty: none
+    qsizetype abbrechen_nach = -1;     // >= 0: close after this many bytes of the answer
     QList<QByteArray> anfragen;        // one entry per connection
     std::function<void()> bei_anfrage; // runs when a request's first piece arrives
 
