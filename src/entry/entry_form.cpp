@@ -1,11 +1,15 @@
 #include "entry/entry_form.h"
 
+#include "appearance/framed_panel.h"
+#include "appearance/theme.h"
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
 #include "frame/application.h"
+#include "masterdata/database.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFrame>
 
 namespace {
 
@@ -34,15 +38,12 @@ Form1::~Form1() {
 
 void Form1::Laden() {
     Farben_Setzen(m_App.palette);
-    if (m_Anschluesse.Design_Anwenden)
-        m_Anschluesse.Design_Anwenden(*this);
+    Design_Anwenden(this, m_App.palette);
     Grundwerte_Setzen(m_App);
-    if (m_Anschluesse.Stammdaten_Oeffnen)
-        m_Anschluesse.Stammdaten_Oeffnen(m_App);
+    Stammdaten_Oeffnen(m_App);
     m_App.Einstellungs_Datei().Einstellungen_Laden(m_App.einstellungen);
     txt_Prefix->Setze_Text(m_App.einstellungen.Prefix_Wert);
-    if (m_Anschluesse.Grid_Einrichten)
-        m_Anschluesse.Grid_Einrichten();
+    // The grid's columns were set up when grid_autofill was built.
     Listen_Einfuellen();
     // The card number is not prefilled: the prefix stands beside it and goes in front when sent.
     txt_Prefix->Setze_Text(
@@ -105,4 +106,29 @@ QStringList Form1::Liste(Feldgruppe gruppe, int nr) const {
 void Form1::Setze_Haken(Feldgruppe gruppe, int nr, int zustand) {
     if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
         feld->Setze_Haken(zustand);
+}
+
+void Form1::Fokus_Weiter() {
+    focusNextChild();
+}
+
+void Form1::Fokus_Zurueck() {
+    focusPreviousChild();
+}
+
+void Form1::Fokus_Setzen(Feldgruppe gruppe, int nr) {
+    if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
+        feld->Eingabe()->setFocus(Qt::OtherFocusReason);
+}
+
+QRect Form1::Einsatzpanel() const {
+    return QRect(Colorful1->mapTo(this, QPoint(0, 0)), Colorful1->size());
+}
+
+int Form1::Sichtungen_Links() const {
+    return Frame_sichtungen->x();
+}
+
+QSize Form1::Innengroesse() const {
+    return centralWidget()->size();
 }

@@ -4,6 +4,7 @@
 #include "entry/incident_request.h"
 #include "entry/record_access.h"
 #include "link/connection.h"
+#include "masterdata/lookup_controller.h"
 
 #include <QMainWindow>
 #include <array>
@@ -11,6 +12,7 @@
 #include <map>
 
 class Anwendung;
+class Autofill_Grid;
 class Beschriftetes_Feld;
 class Colorful;
 class Colorful2;
@@ -21,20 +23,17 @@ class QLabel;
 class QPushButton;
 class QToolBar;
 
-// What other parts of the program plug into the entry form. Every hook may stay empty.
+// The two modal dialogs the entry form opens; an empty hook opens nothing.
 struct Form1_Anschluesse {
-    std::function<void(QWidget& fenster)> Design_Anwenden;     // control theme, at load
-    std::function<void(Anwendung& app)> Stammdaten_Oeffnen;    // at load and after the settings
-    std::function<void(Anwendung& app)> Stammdaten_Schliessen; // before the settings dialog
-    std::function<void()> Grid_Einrichten;                     // columns of grid_autofill
-    std::function<void()> Grid_Verbergen;                      // hide grid_autofill
-    std::function<void()> Folgedialog_Oeffnen;                 // F2, "(F2) ändern"
-    std::function<void()> Einstellungsdialog_Oeffnen;          // "Einstellungen"
+    std::function<void()> Folgedialog_Oeffnen; // F2, "(F2) ändern"
+    // "Einstellungen": closes the master database, shows the dialog, opens the database again.
+    std::function<void()> Einstellungsdialog_Oeffnen;
 };
 
 // The entry form: the main window. It holds one incident and one patient in its numbered
-// fields, owns the one connection to ZORNA and performs the whole start-up when created.
-class Form1 : public QMainWindow, public Einsatzmaske {
+// fields, owns the one connection to ZORNA and the lookup grid, and performs the whole
+// start-up when created.
+class Form1 : public QMainWindow, public Einsatzmaske, public Maskenumgebung {
     Q_OBJECT
 public:
     explicit Form1(Anwendung& app, Form1_Anschluesse anschluesse = {}, QWidget* parent = nullptr);
@@ -61,7 +60,17 @@ public:
     QPushButton* Prefix_Knopf() const { return Command1; }
     QWidget* Panel(Bereich bereich) const { return m_Bereiche.at(int(bereich)); }
 
+    // What the lookup needs besides the fields.
+    void Fokus_Weiter() override;
+    void Fokus_Zurueck() override;
+    void Fokus_Setzen(Feldgruppe gruppe, int nr) override;
+    QRect Einsatzpanel() const override;
+    int Sichtungen_Links() const override;
+    QSize Innengroesse() const override;
+
     Verbindung& Winsock() { return m_Verbindung; }
+    Autofill_Grid* Grid() const { return grid_autofill; }
+    Nachschlage_Steuerung* Nachschlagen() const { return m_Nachschlagen; }
     Form1_Anschluesse& Anschluesse() { return m_Anschluesse; }
 
     void Maske_Leeren();
@@ -77,6 +86,7 @@ private:
     void Felder_Aufbauen();
     void Knoepfe_Aufbauen();
     void Werkzeugleiste_Aufbauen(QWidget* flaeche);
+    void Grid_Aufbauen(QWidget* flaeche);
     void Tabreihenfolge_Setzen();
     void Ereignisse_Verbinden();
     void Laden();
@@ -87,7 +97,6 @@ private:
     void Werkzeug_Klick(const QString& schluessel);
     void Einstellungen_Oeffnen();
     void Grid_Verbergen();
-    void Fokus_Auf(Feldgruppe gruppe, int nr);
     void Schnellfuellen(int nr);
     void Alter_Setzen();
     void Karten_Nr_Betreten();
@@ -102,6 +111,8 @@ private:
     std::map<std::pair<int, int>, Beschriftetes_Feld*> m_Felder;
     std::array<QWidget*, 3> m_Bereiche{};
     QToolBar* Coolbar1 = nullptr;
+    Autofill_Grid* grid_autofill = nullptr;
+    Nachschlage_Steuerung* m_Nachschlagen = nullptr;
     Colorful* Colorful1 = nullptr;
     Colorful* Colorful3 = nullptr;
     QFrame* frame_patient_name = nullptr;

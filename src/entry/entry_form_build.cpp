@@ -3,6 +3,7 @@
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
 #include "entry/entry_form.h"
+#include "masterdata/autofill_grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,7 @@ void Form1::Aufbauen() {
     Panels_Aufbauen(flaeche);
     Felder_Aufbauen();
     Knoepfe_Aufbauen();
+    Grid_Aufbauen(flaeche);
     Tabreihenfolge_Setzen();
     Ereignisse_Verbinden();
     qApp->installEventFilter(this);
@@ -102,6 +104,14 @@ void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
         connect(aktion, &QAction::triggered, this, [this, s = w.schluessel] { Werkzeug_Klick(s); });
         Coolbar1->addSeparator();
     }
+}
+
+// The drop-down grid floats over both panels; it is hidden until a lookup finds rows.
+void Form1::Grid_Aufbauen(QWidget* flaeche) {
+    grid_autofill = Platzieren(new Autofill_Grid(flaeche), {6240, 960, 3255, 7815});
+    grid_autofill->hide();
+    grid_autofill->raise();
+    m_Nachschlagen = new Nachschlage_Steuerung(m_App, *this, *this, *grid_autofill, this);
 }
 
 void Form1::Panels_Aufbauen(QWidget* flaeche) {

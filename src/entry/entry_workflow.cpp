@@ -7,6 +7,7 @@
 #include "entry/mask_clearing.h"
 #include "frame/application.h"
 #include "frame/date_format.h"
+#include "masterdata/autofill_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,7 +57,7 @@ bool Form1::eventFilter(QObject* objekt, QEvent* event) {
 void Form1::Funktionstaste(int taste) {
     for (const Sprungtaste& s : Sprungtasten)
         if (s.taste == taste) {
-            Fokus_Auf(s.gruppe, s.nr);
+            Fokus_Setzen(s.gruppe, s.nr);
             Grid_Verbergen();
             return;
         }
@@ -96,22 +97,12 @@ void Form1::Werkzeug_Klick(const QString& schluessel) {
 }
 
 void Form1::Einstellungen_Oeffnen() {
-    if (m_Anschluesse.Stammdaten_Schliessen)
-        m_Anschluesse.Stammdaten_Schliessen(m_App);
     if (m_Anschluesse.Einstellungsdialog_Oeffnen)
         m_Anschluesse.Einstellungsdialog_Oeffnen();
-    if (m_Anschluesse.Stammdaten_Oeffnen)
-        m_Anschluesse.Stammdaten_Oeffnen(m_App);
 }
 
 void Form1::Grid_Verbergen() {
-    if (m_Anschluesse.Grid_Verbergen)
-        m_Anschluesse.Grid_Verbergen();
-}
-
-void Form1::Fokus_Auf(Feldgruppe gruppe, int nr) {
-    if (Beschriftetes_Feld* feld = Feld(gruppe, nr))
-        feld->Eingabe()->setFocus(Qt::OtherFocusReason);
+    grid_autofill->hide();
 }
 
 void Form1::Maske_Leeren() {
@@ -131,10 +122,16 @@ Merker Form1::Merker_Lesen() const {
 
 void Form1::Ereignisse_Verbinden() {
     for (const auto& [schluessel, feld] : m_Felder) {
-        if (schluessel.first != Patientenfelder)
-            continue;
+        const auto gruppe = Feldgruppe(schluessel.first);
         const int nr = schluessel.second;
-        connect(feld, &Beschriftetes_Feld::Doppelklick, this, [this, nr] { Schnellfuellen(nr); });
+        connect(feld, &Beschriftetes_Feld::Fokus_Erhalten, this,
+                [this, gruppe, nr] { m_Nachschlagen->Feld_Fokus(gruppe, nr); });
+        connect(feld, &Beschriftetes_Feld::Taste_Losgelassen, this, [this, gruppe, nr](int taste) {
+            m_Nachschlagen->Taste_Losgelassen(gruppe, nr, taste);
+        });
+        if (gruppe == Patientenfelder)
+            connect(feld, &Beschriftetes_Feld::Doppelklick, this,
+                    [this, nr] { Schnellfuellen(nr); });
     }
     connect(Feld(Patientenfelder, Geburtsdatum), &Beschriftetes_Feld::Fokus_Verloren, this,
             &Form1::Alter_Setzen);

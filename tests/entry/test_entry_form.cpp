@@ -5,6 +5,7 @@
 #include "frame/crypt_text.h"
 #include "link/protocol.h"
 #include "link/test_server.h"
+#include "masterdata/autofill_grid.h"
 #include "support/temp_app.h"
 
 #include <QAction>
@@ -40,11 +41,8 @@ struct Formtest {
             datei.Einstellung_Schreiben(schluessel, wert);
         t.app.Jetzt = [this] { return jetzt; };
         Form1_Anschluesse a;
-        a.Grid_Verbergen = [this] { ++grid_verborgen; };
         a.Folgedialog_Oeffnen = [this] { ablauf << "folgedialog"; };
         a.Einstellungsdialog_Oeffnen = [this] { ablauf << "einstellungen"; };
-        a.Stammdaten_Oeffnen = [this](Anwendung&) { ablauf << "db auf"; };
-        a.Stammdaten_Schliessen = [this](Anwendung&) { ablauf << "db zu"; };
         form = std::make_unique<Form1>(t.app, a);
         ablauf.clear();
         form->show();
@@ -84,7 +82,6 @@ struct Formtest {
     Test_Anwendung t;
     QDateTime jetzt{QDate(2026, 12, 12), QTime(14, 3, 22)};
     std::unique_ptr<Form1> form;
-    int grid_verborgen = 0;
     QStringList ablauf;
 };
 
@@ -357,41 +354,43 @@ private slots:
     void function_keys_data() {
         QTest::addColumn<int>("taste");
         QTest::addColumn<int>("mod");
-        QTest::addColumn<int>("grid");      // times the grid was hidden
-        QTest::addColumn<QString>("folge"); // what happened besides
-        QTest::addColumn<int>("fokus_grp"); // where the focus is afterwards
+        QTest::addColumn<bool>("verborgen"); // grid_autofill hidden afterwards
+        QTest::addColumn<QString>("folge");  // what happened besides
+        QTest::addColumn<int>("fokus_grp");  // where the focus is afterwards
         QTest::addColumn<int>("fokus_nr");
         const int ohne = Qt::NoModifier;
-        QTest::newRow("F1 clears") << int(Qt::Key_F1) << ohne << 1 << "geleert" << 2 << 0;
-        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << int(Qt::ControlModifier) << 0 << "" << 2
-                                 << 0;
-        QTest::newRow("F2 follow-up") << int(Qt::Key_F2) << ohne << 1 << "folgedialog" << 2 << 0;
-        QTest::newRow("F3 sends") << int(Qt::Key_F3) << ohne << 1 << "gefragt" << 2 << 0;
-        QTest::newRow("Shift+F3") << int(Qt::Key_F3) << int(Qt::ShiftModifier) << 0 << "" << 2 << 0;
-        QTest::newRow("Alt+F3") << int(Qt::Key_F3) << int(Qt::AltModifier) << 0 << "" << 2 << 0;
-        QTest::newRow("F4") << int(Qt::Key_F4) << ohne << 0 << "" << 2 << 0;
-        QTest::newRow("F5 caller") << int(Qt::Key_F5) << ohne << 1 << "" << 1 << 12;
-        QTest::newRow("F6 location") << int(Qt::Key_F6) << ohne << 1 << "" << 1 << 4;
-        QTest::newRow("F7 event") << int(Qt::Key_F7) << ohne << 1 << "" << 1 << 11;
-        QTest::newRow("F8 patient") << int(Qt::Key_F8) << ohne << 1 << "" << 2 << 1;
-        QTest::newRow("F9 destination") << int(Qt::Key_F9) << ohne << 1 << "" << 1 << 29;
-        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << int(Qt::ShiftModifier) << 0 << "" << 2 << 0;
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << ohne << 1 << "" << 2 << 0;
+        const int strg = Qt::ControlModifier;
+        const int hoch = Qt::ShiftModifier;
+        QTest::newRow("F1 clears") << int(Qt::Key_F1) << ohne << true << "geleert" << 1 << 12;
+        QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << strg << false << "" << 1 << 12;
+        QTest::newRow("F2 follow-up") << int(Qt::Key_F2) << ohne << true << "folge" << 1 << 12;
+        QTest::newRow("F3 sends") << int(Qt::Key_F3) << ohne << true << "gefragt" << 1 << 12;
+        QTest::newRow("Shift+F3") << int(Qt::Key_F3) << hoch << false << "" << 1 << 12;
+        QTest::newRow("Alt+F3") << int(Qt::Key_F3) << int(Qt::AltModifier) << false << "" << 1
+                                << 12;
+        QTest::newRow("F4") << int(Qt::Key_F4) << ohne << false << "" << 1 << 12;
+        QTest::newRow("F5 caller") << int(Qt::Key_F5) << ohne << true << "" << 1 << 12;
+        QTest::newRow("F6 location") << int(Qt::Key_F6) << ohne << true << "" << 1 << 4;
+        QTest::newRow("F7 event") << int(Qt::Key_F7) << ohne << true << "" << 1 << 11;
+        QTest::newRow("F8 patient") << int(Qt::Key_F8) << ohne << true << "" << 2 << 1;
+        QTest::newRow("F9 destination") << int(Qt::Key_F9) << ohne << true << "" << 1 << 29;
+        QTest::newRow("Shift+F9") << int(Qt::Key_F9) << hoch << false << "" << 1 << 12;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << ohne << true << "" << 1 << 12;
     }
     void function_keys() {
         QFETCH(int, taste);
         QFETCH(int, mod);
-        QFETCH(int, grid);
+        QFETCH(bool, verborgen);
         QFETCH(QString, folge);
         QFETCH(int, fokus_grp);
         QFETCH(int, fokus_nr);
         Formtest f;
-        f.form->Setze_Text(E, 12, "Name");
-        f.Tippen(P, 0, "Erika");
+        f.Tippen(E, 12, "Name");
+        f.form->Grid()->show();
         f.Taste(taste, Qt::KeyboardModifiers(mod));
-        QCOMPARE(f.grid_verborgen, grid);
+        QCOMPARE(f.form->Grid()->isHidden(), verborgen);
         QCOMPARE(f.form->Text(E, 12).isEmpty(), folge == "geleert");
-        QCOMPARE(f.ablauf.contains("folgedialog"), folge == "folgedialog");
+        QCOMPARE(f.ablauf.contains("folgedialog"), folge == "folge");
         QCOMPARE(!f.t.meldungen.eintraege.isEmpty(), folge == "gefragt");
         QCOMPARE(QApplication::focusWidget(), f.Eingabe(Feldgruppe(fokus_grp), fokus_nr));
     }
@@ -403,8 +402,7 @@ private slots:
         QTest::addColumn<bool>("offen");
         QTest::newRow("neu clears, grid stays") << "neu" << QStringList() << true << true;
         QTest::newRow("aendern") << "aendern" << QStringList{"folgedialog"} << false << true;
-        QTest::newRow("settings around the database")
-            << "settings" << QStringList{"db zu", "einstellungen", "db auf"} << false << true;
+        QTest::newRow("settings") << "settings" << QStringList{"einstellungen"} << false << true;
         QTest::newRow("Hilfe does nothing") << "" << QStringList() << false << true;
         QTest::newRow("ende closes") << "ende" << QStringList() << false << false;
     }
@@ -418,12 +416,13 @@ private slots:
         f.An_Server(server);
         QCOMPARE(f.form->Winsock().Verbinden(), Verbindung::Ergebnis::Verbunden);
         f.form->Setze_Text(E, 12, "Name");
+        f.form->Grid()->show();
         QAction* aktion = f.form->Werkzeug(schluessel);
         QVERIFY(aktion);
         QTest::mouseClick(f.form->Werkzeugleiste()->widgetForAction(aktion), Qt::LeftButton);
         QCOMPARE(f.ablauf, ablauf);
         QCOMPARE(f.form->Text(E, 12).isEmpty(), geleert);
-        QCOMPARE(f.grid_verborgen, 0);
+        QVERIFY(!f.form->Grid()->isHidden()); // only the keys hide the grid
         QCOMPARE(f.form->isVisible(), offen);
         QCOMPARE(f.form->Winsock().Zustand() == 0, !offen); // shutdown closes the socket
     }
