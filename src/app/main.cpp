@@ -2,6 +2,7 @@
 #include "frame/application.h"
 #include "platform/message_box.h"
 #include "platform/user_folders.h"
+#include "settings_dialog/show_settings.h"
 
 #include <QApplication>
 
@@ -14,6 +15,9 @@ int main(int argc, char* argv[]) {
     ordner.Daten_Ordner = Daten_Ordner_Ermitteln(Anwendungsdaten_Ordner(), ordner.Programm_Ordner);
     Anwendung app(ordner, meldungen);
     Form1 form(app);
+    form.Anschluesse().Einstellungsdialog_Oeffnen = [&] {
+        Einstellungen_Zeigen(app, form.Winsock(), &form);
+    };
     form.show();
     return QApplication::exec();
 }
