@@ -6,6 +6,8 @@
 #include "masterdata/lookup.h"
 #include "masterdata/takeover.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int Panel_Oben = -1; // the top of the incident panel
@@ -77,15 +79,28 @@ void Nachschlage_Steuerung::Feld_Fokus(Feldgruppe gruppe, int nr) {
     m_Uebernahme_Index = Nachfolger(gruppe, nr);
 }
 
+void Nachschlage_Steuerung::Enter_Gedrueckt(Feldgruppe gruppe, int nr) {
+    m_Enter_Erledigt = !m_Grid.isHidden();
+    if (m_Enter_Erledigt)
+        Uebernehmen(gruppe, Nachfolger(gruppe, nr));
+}
+
+void Nachschlage_Steuerung::Uebernehmen(Feldgruppe gruppe, int index) {
+    Zeile_Uebernehmen(m_App, m_Maske, gruppe, index, m_Grid.Zeile(m_Grid_Zeile), m_Gewaehlte_ID);
+    m_Grid.hide();
+}
+
 void Nachschlage_Steuerung::Taste_Losgelassen(Feldgruppe gruppe, int nr, int taste) {
     if (Formtaste(gruppe, taste))
+        return;
+    const bool enter = Ist_Enter(taste);
+    if (enter && std::exchange(m_Enter_Erledigt, false))
         return;
     // Escape closes the grid; its release must not run the lookup that would reopen it.
     if (taste == Qt::Key_Escape) {
         m_Grid.hide();
         return;
     }
-    const bool enter = Ist_Enter(taste);
     if (!enter && taste != Qt::Key_Up && taste != Qt::Key_Down) {
         if (const Nachschlagefeld* feld = Nachschlagefeld_Zu(gruppe, nr))
             Nachschlagen(*feld, m_Maske.Text(gruppe, nr));
@@ -94,15 +109,12 @@ void Nachschlage_Steuerung::Taste_Losgelassen(Feldgruppe gruppe, int nr, int tas
         Platzieren(gruppe, nr);
     }
     if (!m_Grid.isHidden()) {
-        if (enter) {
-            Zeile_Uebernehmen(m_App, m_Maske, gruppe, nr, m_Grid.Zeile(m_Grid_Zeile),
-                              m_Gewaehlte_ID);
-            m_Grid.hide();
-        } else if (taste == Qt::Key_Up) {
+        if (enter)
+            Uebernehmen(gruppe, nr);
+        else if (taste == Qt::Key_Up)
             m_Grid.Vorherige_Zeile();
-        } else if (taste == Qt::Key_Down) {
+        else if (taste == Qt::Key_Down)
             m_Grid.Naechste_Zeile();
-        }
         return;
     }
     if (enter && gruppe == Einsatzfelder && nr == Zusatzinfo)

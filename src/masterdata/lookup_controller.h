@@ -34,6 +34,10 @@ public:
 
     // An entry field got the keyboard focus.
     void Feld_Fokus(Feldgruppe gruppe, int nr);
+    // Enter was pressed in an entry field, before the form moves the focus on. With the
+    // grid open, its current row is taken over under the field's successor number and the
+    // release of this Enter is left alone, whichever control it reaches.
+    void Enter_Gedrueckt(Feldgruppe gruppe, int nr);
     // A key (Qt::Key) was released in an entry field.
     void Taste_Losgelassen(Feldgruppe gruppe, int nr, int taste);
 
@@ -47,6 +51,7 @@ private:
     void Platzieren(Feldgruppe gruppe, int nr);
     void Zeile_Gewechselt(int zeile);
     void Zelle_Geklickt(int zeile);
+    void Uebernehmen(Feldgruppe gruppe, int index);
 
     Anwendung& m_App;
     Einsatzmaske& m_Maske;
@@ -57,4 +62,5 @@ private:
     int m_Uebernahme_Index = 0;
     int m_Grid_Zeile = 0;
     qint32 m_Gewaehlte_ID = 0;
+    bool m_Enter_Erledigt = false;
 };

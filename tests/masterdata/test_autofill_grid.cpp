@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -17,11 +18,12 @@ struct Feld {
 
 // Entry fields in tab order: a small stand-in for the entry form.
 const QList<Feld> Felder = {
-    {Einsatzfelder, 12},  {Einsatzfelder, 13},   {Einsatzfelder, 4},    {Einsatzfelder, 5},
-    {Einsatzfelder, 7},   {Einsatzfelder, 8},    {Einsatzfelder, 9},    {Einsatzfelder, 6},
-    {Einsatzfelder, 19},  {Einsatzfelder, 11},   {Einsatzfelder, 10},   {Einsatzfelder, 29},
-    {Einsatzfelder, 30},  {Einsatzfelder, 31},   {Einsatzfelder, 32},   {Patientenfelder, 7},
-    {Patientenfelder, 8}, {Patientenfelder, 22}, {Patientenfelder, 27},
+    {Einsatzfelder, 12},   {Einsatzfelder, 13},  {Einsatzfelder, 4},   {Einsatzfelder, 5},
+    {Einsatzfelder, 7},    {Einsatzfelder, 8},   {Einsatzfelder, 9},   {Einsatzfelder, 6},
+    {Einsatzfelder, 19},   {Einsatzfelder, 11},  {Einsatzfelder, 16},  {Einsatzfelder, 10},
+    {Einsatzfelder, 15},   {Einsatzfelder, 29},  {Einsatzfelder, 30},  {Einsatzfelder, 31},
+    {Einsatzfelder, 32},   {Patientenfelder, 7}, {Patientenfelder, 8}, {Patientenfelder, 22},
+    {Patientenfelder, 27}, {Einsatzfelder, 34},
 };
 
 const QRect Panel(10, 20, 600, 500);
@@ -40,6 +42,8 @@ public:
             m_Edits.insert(Schluessel(f.gruppe, f.nr), edit);
             m_Felder.insert(edit, f);
         }
+        knopf = new QPushButton(QStringLiteral("+ GebDat"), this);
+        knopf->setGeometry(220, 10, 80, 25);
         grid = new Autofill_Grid(this);
         steuerung = new Nachschlage_Steuerung(app, *this, *this, *grid, this);
     }
@@ -76,6 +80,7 @@ public:
 
     static int Schluessel(Feldgruppe g, int nr) { return g * 1000 + nr; }
 
+    QPushButton* knopf;
     Autofill_Grid* grid;
     Nachschlage_Steuerung* steuerung;
     QMap<int, int> auswahl;
@@ -90,6 +95,7 @@ protected:
             steuerung->Feld_Fokus(it->gruppe, it->nr);
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return) {
+            steuerung->Enter_Gedrueckt(it->gruppe, it->nr);
             focusNextChild();
             return true;
         }
@@ -174,6 +180,193 @@ private slots:
         QCOMPARE(form->Text(Einsatzfelder, 5), QString("5"));
         QCOMPARE(form->Text(Einsatzfelder, 17), QString("2"));
         QCOMPARE(form->auswahl.value(Testformular::Schluessel(Einsatzfelder, 42)), 1);
+    }
+
+    // Enter takes the row over under the lookup field's successor number, also where the
+    // next control in the tab order is another one.
+    void enter_takes_over_under_the_successor_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("geschrieben");
+        QTest::addColumn<QString>("wert");
+        QTest::newRow("object, focus lands in Zusatzinfo")
+            << 1 << 9 << "klinik" << 9 << "Universitätsmedizin";
+        QTest::newRow("destination place, focus lands on a button")
+            << 1 << 34 << "hann." << 34 << "Hann. Münden";
+        QTest::newRow("doctor, successor 65 is no field")
+            << 2 << 27 << "beck" << 27 << "Dr. Anna Becker";
+        QTest::newRow("home street") << 2 << 7 << "Weender" << 7 << "Weender Straße";
+    }
+    void enter_takes_over_under_the_successor() {
+        QFETCH(int, gruppe);
+        QFETCH(int, feld);
+        QFETCH(QString, text);
+        QFETCH(int, geschrieben);
+        QFETCH(QString, wert);
+        QLineEdit* edit = Tippen(Feldgruppe(gruppe), feld, text);
+        QVERIFY(!form->grid->isHidden());
+        Taste(Qt::Key_Return);
+        QVERIFY(form->grid->isHidden());
+        QVERIFY(QApplication::focusWidget() != edit);
+        QCOMPARE(form->Text(Feldgruppe(gruppe), geschrieben), wert);
+    }
+
+    void too_short_hides_and_escape_keeps_it_closed() {
+        QLineEdit* edit = Tippen(Einsatzfelder, 4, "Ha");
+        QVERIFY(form->grid->isHidden());
+        QTest::keyClick(edit, Qt::Key_U);
+        QVERIFY(!form->grid->isHidden());
+        Taste(Qt::Key_Escape);
+        QVERIFY(form->grid->isHidden());
+        QCOMPARE(form->grid->rowCount(), 3);
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(form->grid->isHidden());
+    }
+
+    void focus_moves_without_grid_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("ziel_gruppe");
+        QTest::addColumn<int>("ziel");
+        QTest::newRow("Down moves on") << 1 << 13 << int(Qt::Key_Down) << 1 << 4;
+        QTest::newRow("Up moves back") << 1 << 4 << int(Qt::Key_Up) << 1 << 13;
+        QTest::newRow("patient Down") << 2 << 7 << int(Qt::Key_Down) << 2 << 8;
+        QTest::newRow("Enter released in Zusatzinfo goes to Meldebild")
+            << 1 << 9 << int(Qt::Key_Return) << 1 << 11;
+        QTest::newRow("Enter in a patient field just moves on")
+            << 2 << 8 << int(Qt::Key_Return) << 2 << 22;
+    }
+    void focus_moves_without_grid() {
+        QFETCH(int, gruppe);
+        QFETCH(int, feld);
+        QFETCH(int, taste);
+        QFETCH(int, ziel_gruppe);
+        QFETCH(int, ziel);
+        form->Edit(Feldgruppe(gruppe), feld)->setFocus();
+        Taste(Qt::Key(taste));
+        QCOMPARE(QApplication::focusWidget(), form->Edit(Feldgruppe(ziel_gruppe), ziel));
+        QVERIFY(form->grid->isHidden());
+    }
+
+    void single_click_takes_the_row_over() {
+        QLineEdit* edit = Tippen(Patientenfelder, 22, "83");
+        Autofill_Grid* grid = form->grid;
+        QVERIFY(!grid->isHidden());
+        QCOMPARE(form->steuerung->Uebernahme_Index(), 27);
+        const QRect zelle = grid->visualItemRect(grid->item(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        QVERIFY(grid->isHidden());
+        QCOMPARE(edit->text(), QString("Rettung Göttingen 1/83-1"));
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QCOMPARE(form->steuerung->Gewaehlte_ID(), 1);
+    }
+
+    void click_on_a_later_street_row() {
+        Tippen(Einsatzfelder, 4, "Haupt");
+        Autofill_Grid* grid = form->grid;
+        const QRect zelle = grid->visualItemRect(grid->item(1, 2));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        QCOMPARE(form->Text(Einsatzfelder, 8), QString("Bovenden"));
+        QCOMPARE(form->Text(Einsatzfelder, 19), QString("Lenglern"));
+        QCOMPARE(form->steuerung->Grid_Zeile(), 1);
+        QCOMPARE(form->steuerung->Gewaehlte_ID(), 3);
+    }
+
+    void report_picture_brings_its_dispatch_suggestion() {
+        Tippen(Einsatzfelder, 11, "Atem");
+        QCOMPARE(form->steuerung->Gewaehlte_ID(), 201);
+        Taste(Qt::Key_Return);
+        QCOMPARE(form->Text(Einsatzfelder, 11), QString("Atemnot"));
+        QCOMPARE(form->Text(Einsatzfelder, 10), QString("RD 2"));
+        QCOMPARE(form->auswahl.value(Testformular::Schluessel(Einsatzfelder, 16)), 2);
+        QCOMPARE(form->haken.value(Testformular::Schluessel(Einsatzfelder, 15)), 1);
+    }
+
+    // A lookup sets only the widths its kind names.
+    void widths_stay_as_the_last_lookup_left_them() {
+        Tippen(Einsatzfelder, 10, "K");
+        const QList<int> stichwort = {6000, 1000, 1000, 0, 0, 0};
+        for (int s = 2; s <= 7; ++s)
+            QCOMPARE(form->grid->Breite(s), stichwort[s - 2]);
+        Tippen(Patientenfelder, 22, "8");
+        const QList<int> fahrzeug = {3000, 1000, 1000, 0, 0, 0};
+        for (int s = 2; s <= 7; ++s) {
+            QCOMPARE(form->grid->Breite(s), fahrzeug[s - 2]);
+            QCOMPARE(form->grid->isColumnHidden(s - 1), fahrzeug[s - 2] == 0);
+        }
+    }
+
+    void function_keys_are_left_to_the_incident_form_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<bool>("offen");
+        QTest::newRow("incident field") << 1 << 4 << false;
+        QTest::newRow("patient field") << 2 << 7 << true;
+    }
+    void function_keys_are_left_to_the_incident_form() {
+        QFETCH(int, gruppe);
+        QFETCH(int, feld);
+        QFETCH(bool, offen);
+        QLineEdit* edit = form->Edit(Feldgruppe(gruppe), feld);
+        edit->setText("Haupt");
+        edit->setFocus();
+        QTest::keyRelease(edit, Qt::Key_F7);
+        QCOMPARE(!form->grid->isHidden(), offen);
+    }
+
+    void non_lookup_field_hides_the_grid_but_the_name_does_not() {
+        Tippen(Einsatzfelder, 4, "Haupt");
+        QTest::keyClick(form->Edit(Einsatzfelder, 12), Qt::Key_A);
+        QVERIFY(!form->grid->isHidden());
+        QTest::keyClick(form->Edit(Einsatzfelder, 13), Qt::Key_1);
+        QVERIFY(form->grid->isHidden());
+    }
+
+    // Placement: left and top from the table, width and height from the window's inner
+    // size less the grid's edges before the move.
+    void placement_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<int>("oben");
+        QTest::addColumn<int>("hoehe");
+        const int rest = 800 - 70 - 4;
+        QTest::newRow("street") << 1 << 4 << 7080 / 15 << rest;
+        QTest::newRow("caller's phone") << 1 << 13 << 7080 / 15 << rest;
+        QTest::newRow("destination street") << 1 << 31 << Panel.top() << 7695 / 15;
+        QTest::newRow("destination object") << 1 << 29 << Panel.top() << 7695 / 15;
+        QTest::newRow("destination place") << 1 << 34 << Panel.top() << 7695 / 15;
+        QTest::newRow("vehicle") << 2 << 22 << Panel.top() << 7815 / 15;
+        QTest::newRow("home street") << 2 << 7 << 5880 / 15 << rest;
+    }
+    void placement() {
+        QFETCH(int, gruppe);
+        QFETCH(int, feld);
+        QFETCH(int, oben);
+        QFETCH(int, hoehe);
+        QLineEdit* edit = form->Edit(Feldgruppe(gruppe), feld);
+        edit->setFocus();
+        form->grid->setGeometry(50, 70, 10, 10);
+        QTest::keyRelease(edit, Qt::Key_X);
+        QCOMPARE(form->grid->geometry(), QRect(Panel.left(), oben, 1200 - 50 - 4, hoehe));
+    }
+
+    void patient_focus_sets_the_left_edge_data() {
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<int>("links");
+        QTest::newRow("vehicle") << 22 << 0;
+        QTest::newRow("doctor") << 27 << Sichtungen_Links;
+        QTest::newRow("home street") << 7 << Sichtungen_Links;
+    }
+    void patient_focus_sets_the_left_edge() {
+        QFETCH(int, feld);
+        QFETCH(int, links);
+        form->grid->move(123, 45);
+        form->Edit(Patientenfelder, feld)->setFocus();
+        QCOMPARE(form->grid->pos(), QPoint(links, 45));
+        QCOMPARE(form->steuerung->Aktive_Feldgruppe(), 2);
     }
 };
 
