@@ -1,6 +1,7 @@
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
 #include "entry/entry_form.h"
+#include "fixture.h"
 #include "frame/ansi_text.h"
 #include "frame/crypt_text.h"
 #include "link/protocol.h"
@@ -35,7 +36,9 @@ void Zeichen_Tippen(QWidget* w, const QString& text) {
 
 // A form over fresh folders, with settings written before it loads and its hooks counted.
 struct Formtest {
-    explicit Formtest(const Schluessel& einstellungen = {}) {
+    explicit Formtest(const Schluessel& einstellungen = {}, const char* stammdaten_sql = nullptr) {
+        if (stammdaten_sql)
+            Datenbank_Anlegen(t.app.ordner.Stammdaten_Pfad(), QString::fromUtf8(stammdaten_sql));
         const Einstellungsdatei datei(t.app.ordner.Settings_Pfad());
         for (const auto& [schluessel, wert] : einstellungen)
             datei.Einstellung_Schreiben(schluessel, wert);
@@ -738,6 +741,25 @@ private slots:
         QCOMPARE(f.form->Text(E, 15), QStringLiteral("1"));
         f.form->Setze_Haken(E, 15, 0);
         QCOMPARE(f.form->Text(E, 15), QString());
+    }
+
+    // The lookup runs in the real form: the master database opened at load, a street typed,
+    // Enter takes the row over and moves on to the house number.
+    void street_lookup_takes_a_row_over() {
+        Formtest f({}, Fixture_Sql);
+        QVERIFY(f.t.app.Stammdaten_DB);
+        f.Tippen(E, 4, "Weender");
+        QTRY_VERIFY(f.form->Grid()->isVisible());
+        QCOMPARE(f.form->Grid()->rowCount(), 1);
+        // Enter is pressed in the street; its release reaches the field that has the focus then.
+        QTest::keyPress(f.Eingabe(E, 4), Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.Eingabe(E, 5));
+        QVERIFY(!f.form->Grid()->isVisible());
+        QCOMPARE(f.form->Text(E, 4), QStringLiteral("Weender Straße"));
+        QCOMPARE(f.form->Text(E, 7), QStringLiteral("37073"));
+        QCOMPARE(f.form->Text(E, 8), QStringLiteral("Göttingen"));
+        QCOMPARE(f.form->Text(E, 42), QStringLiteral("DE"));
     }
 };
 
