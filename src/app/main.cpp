@@ -1,4 +1,5 @@
 #include "entry/entry_form.h"
+#include "followup/followup_dialog.h"
 #include "frame/application.h"
 #include "platform/message_box.h"
 #include "platform/user_folders.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     ordner.Daten_Ordner = Daten_Ordner_Ermitteln(Anwendungsdaten_Ordner(), ordner.Programm_Ordner);
     Anwendung app(ordner, meldungen);
     Form1 form(app);
+    form.Anschluesse().Folgedialog_Oeffnen = [&] { Aenderung_Zeigen(app, form.Winsock(), &form); };
     form.Anschluesse().Einstellungsdialog_Oeffnen = [&] {
         Einstellungen_Zeigen(app, form.Winsock(), &form);
     };
