@@ -1,9 +1,11 @@
 // One keystroke of a lookup: the query (two for a street field) and filling the grid's
 // rows, on a master database of a million streets, with and without the search index.
+#include "masterdata/autofill_grid.h"
 #include "masterdata/database.h"
 #include "masterdata/lookup.h"
 #include "synthetic_db.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -40,18 +42,18 @@ Stammdaten& Daten() {
 void Tastendruck(benchmark::State& state, Feldgruppe gruppe, int feld, QString text, bool index) {
     const Nachschlagefeld& f = *Nachschlagefeld_Zu(gruppe, feld);
     const auto& db = index ? Daten().mit_index : Daten().ohne_index;
-    qsizetype zeilen = 0;
-    for (auto _ : state) {
-        const auto ergebnis = Nachschlage_Zeilen(db, f, text);
-        zeilen = ergebnis->size();
-        benchmark::DoNotOptimize(ergebnis);
-    }
-    state.counters["rows"] = double(zeilen);
+    Autofill_Grid grid;
+    for (auto _ : state)
+        grid.Zeilen_Setzen(*Nachschlage_Zeilen(db, f, text));
+    state.counters["rows"] = grid.rowCount();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication anwendung(argc, argv);
     struct Fall {
         const char* name;
         int feld;
