@@ -6,23 +6,14 @@
 
 namespace {
 
-struct Spalte {
-    const char* titel;
-    int breite;
-};
+// Column 1 "ID", then "S1" to "S14"; the captions are never shown (no header row).
+QString Titel(int spalte) {
+    return spalte == 1 ? QStringLiteral("ID") : QStringLiteral("S%1").arg(spalte - 1);
+}
 
-// Captions are never shown (no header row) but name the columns as the design does.
-QList<Spalte> Spalten() {
-    static const QList<QByteArray> titel = [] {
-        QList<QByteArray> t{"ID"};
-        for (int i = 1; i < Autofill_Grid::Spaltenzahl; ++i)
-            t << "S" + QByteArray::number(i);
-        return t;
-    }();
-    QList<Spalte> spalten;
-    for (int i = 0; i < Autofill_Grid::Spaltenzahl; ++i)
-        spalten << Spalte{titel[i].constData(), i == 0 ? 300 : i <= 10 ? 2000 : 1000};
-    return spalten;
+// Widths in twips as the design sets them up.
+int Anfangsbreite(int spalte) {
+    return spalte == 1 ? 300 : spalte <= 11 ? 2000 : 1000;
 }
 
 } // namespace
@@ -56,12 +47,11 @@ Autofill_Grid::Autofill_Grid(QWidget* parent) : QTableWidget(parent) {
 
 void Autofill_Grid::Grid_Einrichten() {
     setUpdatesEnabled(false);
-    const QList<Spalte> spalten = Spalten();
-    setColumnCount(int(spalten.size()));
-    for (int i = 0; i < spalten.size(); ++i) {
-        setHorizontalHeaderItem(i, new QTableWidgetItem(QString::fromLatin1(spalten[i].titel)));
-        m_Breiten << 0;
-        Breiten_Setzen({{i + 1, spalten[i].breite}});
+    setColumnCount(Spaltenzahl);
+    m_Breiten.fill(0, Spaltenzahl);
+    for (int spalte = 1; spalte <= Spaltenzahl; ++spalte) {
+        setHorizontalHeaderItem(spalte - 1, new QTableWidgetItem(Titel(spalte)));
+        Breiten_Setzen({{spalte, Anfangsbreite(spalte)}});
     }
     setUpdatesEnabled(true);
     ID_Verbergen();

@@ -50,8 +50,8 @@ bool Datenbank::Oeffnen(const QString& pfad, const Indexplan& plan) {
     sqlite3_close_v2(m_Db);
     m_Db = nullptr;
     m_Indiziert.clear();
-    if (sqlite3_open_v2(QFile::encodeName(pfad).constData(), &m_Db, SQLITE_OPEN_READONLY,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(pfad.toUtf8().constData(), &m_Db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close_v2(m_Db);
         m_Db = nullptr;
         return false;
