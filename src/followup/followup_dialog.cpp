@@ -27,6 +27,7 @@ struct Lage {
     QRect Rechteck() const { return Pixel_Rechteck(links, oben, breite, hoehe); }
 };
 
+// The inner window: the panel with its margins, the buttons below it.
 constexpr Lage Fenster{0, 0, 16215, 8655};
 constexpr Lage Panel{120, 120, 15975, 7695};
 constexpr Lage Kopfleiste{120, 240, 15735, 615};
@@ -56,7 +57,7 @@ Lage Status_Option_Lage(int i) {
 const std::array<QString, 2> EM_Beschriftungen = {QStringLiteral("Rufname:"),
                                                   QStringLiteral("akt. Status:")};
 
-// The grid's columns: caption and width in twips.
+// The widths in twips of the grid's ten columns; their captions are the archive's.
 const std::array<int, 10> Spaltenbreiten = {800,  1800, 800,  1300, 3500,
                                             2000, 3000, 1600, 1600, 1400};
 constexpr int Spalte_ID = 0;
