@@ -89,16 +89,27 @@ int Balkenwert(qint64 wert) {
     return int(std::clamp<qint64>(wert, 0, std::numeric_limits<int>::max()));
 }
 
-// The busy pointer over the dialog while an exchange runs.
+// The busy pointer over the dialog while an exchange runs; afterwards the pointer it had, so
+// a click ignored during another exchange leaves that one's pointer busy.
 class Sanduhr {
 public:
-    explicit Sanduhr(QWidget* w) : m_W(w) { m_W->setCursor(Qt::WaitCursor); }
-    ~Sanduhr() { m_W->unsetCursor(); }
+    explicit Sanduhr(QWidget* w)
+        : m_W(w), m_Gesetzt(w->testAttribute(Qt::WA_SetCursor)), m_Vorher(w->cursor()) {
+        m_W->setCursor(Qt::WaitCursor);
+    }
+    ~Sanduhr() {
+        if (m_Gesetzt)
+            m_W->setCursor(m_Vorher);
+        else
+            m_W->unsetCursor();
+    }
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 
 private:
     QWidget* m_W;
+    bool m_Gesetzt;
+    QCursor m_Vorher;
 };
 
 } // namespace

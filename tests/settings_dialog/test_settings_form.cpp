@@ -347,7 +347,15 @@ private slots:
         Verbindung v(t.app);
         Form2 f(t.app, v);
         f.Text1(1)->setText("hans");
-        QTest::mouseClick(test ? f.cmd_Test() : f.cmd_Stammdaten(), Qt::LeftButton);
+        QPushButton* knopf = test ? f.cmd_Test() : f.cmd_Stammdaten();
+        // A second click while the first still waits for the connection is ignored.
+        Qt::CursorShape beim_zweiten = Qt::ArrowCursor;
+        QTimer::singleShot(300, &f, [&] {
+            QTest::mouseClick(knopf, Qt::LeftButton);
+            beim_zweiten = f.cursor().shape();
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(beim_zweiten, Qt::WaitCursor);
         QCOMPARE(t.meldungen.eintraege.size(), 1);
         QCOMPARE(t.meldungen.eintraege[0].text,
                  "Keine Verbindung zu ZORNA am Host: <127.0.0.1> über Port 4750");
