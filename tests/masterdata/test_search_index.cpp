@@ -79,7 +79,13 @@ private slots:
                                  "",
                                  "Grundschule",
                                  "gymnasium",
-                                 "Zwetschgenmarkt"}) {
+                                 "Zwetschgenmarkt",
+                                 "hausen#%weg",
+                                 "%#_",
+                                 "Zwetsch#",
+                                 "#Zwetsch",
+                                 "ÄCKER#weg",
+                                 "dorf#Am _"}) {
             QTest::newRow(text) << QString::fromUtf8(text);
         }
     }
