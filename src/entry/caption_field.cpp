@@ -41,7 +41,7 @@ bool Ist_Eingabetaste(int taste) {
 } // namespace
 
 Beschriftetes_Feld::Beschriftetes_Feld(Feldart art, QWidget* parent)
-    : QWidget(parent), m_Art(art), m_Beschriftung_Schrift(font()) {
+    : QWidget(parent), m_Beschriftung_Schrift(font()) {
     switch (art) {
     case Feldart::Memo:
         m_Memo = new QPlainTextEdit(this);

@@ -25,13 +25,11 @@ class Beschriftetes_Feld : public QWidget {
 public:
     explicit Beschriftetes_Feld(Feldart art, QWidget* parent = nullptr);
 
-    Feldart Art() const { return m_Art; }
     // The editor that takes the keyboard focus.
     QWidget* Eingabe() const { return m_Eingabe; }
 
     // The caption and its width in pixels; -1 fits the caption text.
     void Setze_Beschriftung(const QString& text, int breite = -1);
-    QString Beschriftung() const { return m_Beschriftung; }
     int Beschriftungsbreite() const;
 
     void Setze_Max_Laenge(int zeichen); // 0: no limit
@@ -85,7 +83,6 @@ private:
     void Eingabe_Anordnen();
     void Hintergrund_Setzen(bool fokus);
 
-    Feldart m_Art;
     QWidget* m_Eingabe = nullptr;
     QLineEdit* m_Zeile = nullptr;
     QPlainTextEdit* m_Memo = nullptr;

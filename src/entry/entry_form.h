@@ -70,7 +70,6 @@ public:
 
     Verbindung& Winsock() { return m_Verbindung; }
     Autofill_Grid* Grid() const { return grid_autofill; }
-    Nachschlage_Steuerung* Nachschlagen() const { return m_Nachschlagen; }
     Form1_Anschluesse& Anschluesse() { return m_Anschluesse; }
 
     void Maske_Leeren();

@@ -65,19 +65,19 @@ void Form1::Funktionstaste(int taste) {
     case Qt::Key_F1:
         Maske_Leeren();
         Grid_Verbergen();
-        return;
+        break;
     case Qt::Key_F2:
         Grid_Verbergen();
         if (m_Anschluesse.Folgedialog_Oeffnen)
             m_Anschluesse.Folgedialog_Oeffnen();
-        return;
+        break;
     case Qt::Key_F3:
         Einsatz_Senden();
         Grid_Verbergen();
-        return;
+        break;
     case Qt::Key_Escape:
         Grid_Verbergen();
-        return;
+        break;
     default:
         break;
     }

@@ -761,6 +761,33 @@ private slots:
         QCOMPARE(f.form->Text(E, 8), QStringLiteral("Göttingen"));
         QCOMPARE(f.form->Text(E, 42), QStringLiteral("DE"));
     }
+
+    // The caption takes the left part of the box and the editor the rest; a field without a
+    // caption is all editor, the house number keeps an empty caption area over the street.
+    void captions_sit_left_of_the_editor_data() {
+        QTest::addColumn<int>("gruppe");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("beschriftung");
+        QTest::addColumn<int>("links"); // the editor's left edge in pixels; -1: behind the text
+        QTest::newRow("street") << int(E) << 4 << "Straße" << -1;
+        QTest::newRow("triage row caption") << int(P) << 51 << "2. Sichtung" << -1;
+        QTest::newRow("place without caption") << int(E) << 8 << "" << 1;
+        QTest::newRow("house number") << int(E) << 5 << "" << 1320 / 15 + 1;
+    }
+    void captions_sit_left_of_the_editor() {
+        QFETCH(int, gruppe);
+        QFETCH(int, nr);
+        QFETCH(QString, beschriftung);
+        QFETCH(int, links);
+        Formtest f;
+        Beschriftetes_Feld* feld = f.form->Feld(Feldgruppe(gruppe), nr);
+        const int x = feld->Eingabe()->x();
+        if (links < 0)
+            QVERIFY(x > QFontMetrics(feld->CaptionFont()).horizontalAdvance(beschriftung));
+        else
+            QCOMPARE(x, links);
+        QCOMPARE(x + feld->Eingabe()->width(), feld->width() - 1);
+    }
 };
 
 QTEST_MAIN(TestEntryForm)
