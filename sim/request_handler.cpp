@@ -104,35 +104,26 @@ bool Sim_Zentrale::Felder_Vollstaendig(const QByteArray& bytes) {
     return art && bytes.count('\t') >= art->felder.size();
 }
 
-Sim_Ergebnis Sim_Zentrale::Verarbeiten(const QString& text) {
-    const QStringList teile = text.split(Feldtrenner);
-    const Anfrage_Art* art = Art_Suchen(teile[0]);
-    if (!art)
-        return Keine_Antwort(QStringLiteral("unbekanntes Stichwort"));
-    Anfrage a;
-    a.stichwort = teile[0];
-    a.felder = teile.mid(1);
-    if (a.felder.size() < art->felder.size())
-        return Keine_Antwort(QStringLiteral("unvollständig: %1 von %2 Feldern")
-                                 .arg(a.felder.size())
-                                 .arg(art->felder.size()));
-
+// Reads id, login and password into the request; the password, or nothing when the login
+// block holds no tab.
+std::optional<QString> Sim_Zentrale::Anmeldung_Lesen(const Anfrage_Art& art, Anfrage& a) {
     QString passwort;
-    for (int i = 0; i < art->felder.size(); ++i) {
-        switch (art->felder[i].art) {
+    for (int i = 0; i < art.felder.size(); ++i) {
+        const QString& wert = a.felder[i];
+        switch (art.felder[i].art) {
         case Feldart::Einsatz_Id:
-            a.id = Ganzzahlwert(a.felder[i]);
+            a.id = Ganzzahlwert(wert);
             break;
         case Feldart::Login:
-            a.login = a.felder[i];
+            a.login = wert;
             break;
         case Feldart::Passwort:
-            passwort = Text_Entschluesseln(a.felder[i]);
+            passwort = Text_Entschluesseln(wert);
             break;
         case Feldart::Anmeldeblock: {
-            const QString block = Text_Entschluesseln(a.felder[i]);
+            const QString block = Text_Entschluesseln(wert);
             if (!block.contains(Feldtrenner))
-                return Keine_Antwort(QStringLiteral("Anmeldeblock ohne Tab"));
+                return std::nullopt;
             a.login = block.section(Feldtrenner, 0, 0);
             passwort = block.section(Feldtrenner, 1);
             break;
@@ -142,7 +133,24 @@ Sim_Ergebnis Sim_Zentrale::Verarbeiten(const QString& text) {
             break;
         }
     }
-    a.recht = m_Benutzer.Pruefen(a.login, passwort);
+    return passwort;
+}
+
+Sim_Ergebnis Sim_Zentrale::Verarbeiten(const QString& text) {
+    const QStringList teile = text.split(Feldtrenner);
+    const Anfrage_Art* art = Art_Suchen(teile[0]);
+    if (!art)
+        return Keine_Antwort(QStringLiteral("unbekanntes Stichwort"));
+    Anfrage a;
+    a.felder = teile.mid(1);
+    if (a.felder.size() < art->felder.size())
+        return Keine_Antwort(QStringLiteral("unvollständig: %1 von %2 Feldern")
+                                 .arg(a.felder.size())
+                                 .arg(art->felder.size()));
+    const auto passwort = Anmeldung_Lesen(*art, a);
+    if (!passwort)
+        return Keine_Antwort(QStringLiteral("Anmeldeblock ohne Tab"));
+    a.recht = m_Benutzer.Pruefen(a.login, *passwort);
     if (a.recht == Benutzer_Recht::Keins)
         return {{Antwort(art->antwort_login_falsch)}, QStringLiteral("Login oder Passwort falsch")};
     const bool nennt_einsatz =

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // How a request field is read and shown in the log.
 enum class Feldart {
@@ -36,7 +37,6 @@ struct Sim_Ergebnis {
 };
 
 struct Anfrage {
-    QString stichwort;
     QStringList felder; // felder[0] is the first field after the keyword
     QString login;
     qint64 id = 0; // 0: the request names no incident
@@ -68,6 +68,7 @@ public:
     static bool Felder_Vollstaendig(const QByteArray& bytes);
 
 private:
+    static std::optional<QString> Anmeldung_Lesen(const Anfrage_Art& art, Anfrage& a);
     Sim_Ergebnis Testknopf(const Anfrage& a);
     Sim_Ergebnis Datenbank_Senden(const Anfrage& a);
     Sim_Ergebnis Einsatz_Erfassen(const Anfrage& a);
