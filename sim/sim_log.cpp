@@ -37,7 +37,7 @@ QString Wert(const QString& name, const QString& wert) {
     return QStringLiteral("%1=\"%2\"").arg(name, wert);
 }
 
-// The non-empty values of a scrambled list as "number=value".
+// The non-empty values of a scrambled list as "number:value".
 QString Liste(const QString& verschluesselt) {
     const QStringList werte = Text_Entschluesseln(verschluesselt).split(Listentrenner);
     QStringList belegt;
