@@ -9,7 +9,6 @@
 QString Anfrage_Beschreiben(const QString& text);
 QString Antwort_Beschreiben(const QByteArray& antwort);
 
-
 // The log on standard output, one flushed line per event, stamped with the time and the
 // number of the connection.
 class Log_Ausgabe {
