@@ -274,6 +274,7 @@ bool Beschriftetes_Feld::eventFilter(QObject* objekt, QEvent* event) {
         const auto* taste = static_cast<QKeyEvent*>(event);
         if (objekt == m_Eingabe && !m_Memo && Ist_Eingabetaste(taste->key()) &&
             taste->modifiers() == Qt::NoModifier) {
+            emit Enter_Gedrueckt();
             focusNextChild();
             return true;
         }

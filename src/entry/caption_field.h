@@ -72,6 +72,8 @@ signals:
     void Fokus_Erhalten();
     void Fokus_Verloren();
     void Taste_Losgelassen(int taste, Qt::KeyboardModifiers modifikatoren);
+    // Enter was pressed in a one-line field, just before the focus moves on.
+    void Enter_Gedrueckt();
     void Doppelklick();
 
 protected:

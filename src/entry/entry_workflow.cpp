@@ -129,6 +129,8 @@ void Form1::Ereignisse_Verbinden() {
         connect(feld, &Beschriftetes_Feld::Taste_Losgelassen, this, [this, gruppe, nr](int taste) {
             m_Nachschlagen->Taste_Losgelassen(gruppe, nr, taste);
         });
+        connect(feld, &Beschriftetes_Feld::Enter_Gedrueckt, this,
+                [this, gruppe, nr] { m_Nachschlagen->Enter_Gedrueckt(gruppe, nr); });
         if (gruppe == Patientenfelder)
             connect(feld, &Beschriftetes_Feld::Doppelklick, this,
                     [this, nr] { Schnellfuellen(nr); });

@@ -26,6 +26,7 @@ constexpr Feldgruppe E = Einsatzfelder;
 constexpr Feldgruppe P = Patientenfelder;
 
 using Schluessel = QList<std::pair<QString, QString>>;
+using Feldwerte = QList<std::pair<int, QString>>;
 
 // Types text as key events, one character each (also beyond ASCII, unlike keyClicks).
 void Zeichen_Tippen(QWidget* w, const QString& text) {
@@ -604,8 +605,7 @@ private slots:
         QFETCH(int, knopf);
         QFETCH(QStringList, wohnort);
         Formtest f;
-        const QList<std::pair<int, QString>> ort{
-            {7, "37073"}, {8, "Göttingen"}, {4, "Markt"}, {5, "1"}, {6, "Hof"}};
+        const Feldwerte ort{{7, "37073"}, {8, "Göttingen"}, {4, "Markt"}, {5, "1"}, {6, "Hof"}};
         for (const auto& [nr, text] : ort)
             f.form->Setze_Text(E, nr, text);
         for (int nr : {5, 6, 7, 8, 101, 108})
@@ -743,23 +743,40 @@ private slots:
         QCOMPARE(f.form->Text(E, 15), QString());
     }
 
-    // The lookup runs in the real form: the master database opened at load, a street typed,
-    // Enter takes the row over and moves on to the house number.
-    void street_lookup_takes_a_row_over() {
+    // The lookup runs in the real form: the master database opened at load, a text typed,
+    // Enter takes the row over under the lookup field's successor and moves on.
+    void lookup_takes_a_row_over_data() {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("weiter"); // the field that has the focus afterwards
+        QTest::addColumn<Feldwerte>("felder");
+        QTest::newRow("street") << 4 << "Weender" << 5
+                                << Feldwerte{{4, "Weender Straße"},
+                                             {7, "37073"},
+                                             {8, "Göttingen"},
+                                             {42, "DE"}};
+        // The destination place is followed by a patient field, not by its successor 43.
+        QTest::newRow("destination place")
+            << 34 << "Duder" << -1 << Feldwerte{{33, "37115"}, {34, "Duderstadt"}, {43, "DE"}};
+    }
+    void lookup_takes_a_row_over() {
+        QFETCH(int, nr);
+        QFETCH(QString, text);
+        QFETCH(int, weiter);
+        QFETCH(Feldwerte, felder);
         Formtest f({}, Fixture_Sql);
         QVERIFY(f.t.app.Stammdaten_DB);
-        f.Tippen(E, 4, "Weender");
+        f.Tippen(E, nr, text);
         QTRY_VERIFY(f.form->Grid()->isVisible());
         QCOMPARE(f.form->Grid()->rowCount(), 1);
-        // Enter is pressed in the street; its release reaches the field that has the focus then.
-        QTest::keyPress(f.Eingabe(E, 4), Qt::Key_Return);
+        // Enter is pressed in the lookup field; its release reaches the field focused then.
+        QTest::keyPress(f.Eingabe(E, nr), Qt::Key_Return);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), f.Eingabe(E, 5));
+        if (weiter >= 0)
+            QCOMPARE(QApplication::focusWidget(), f.Eingabe(E, weiter));
         QVERIFY(!f.form->Grid()->isVisible());
-        QCOMPARE(f.form->Text(E, 4), QStringLiteral("Weender Straße"));
-        QCOMPARE(f.form->Text(E, 7), QStringLiteral("37073"));
-        QCOMPARE(f.form->Text(E, 8), QStringLiteral("Göttingen"));
-        QCOMPARE(f.form->Text(E, 42), QStringLiteral("DE"));
+        for (const auto& [feld, wert] : felder)
+            QCOMPARE(f.form->Text(E, feld), wert);
     }
 
     // The caption takes the left part of the box and the editor the rest; a field without a
