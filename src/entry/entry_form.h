@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/entry_layout.h"
 #include "entry/field_catalogue.h"
 #include "entry/incident_request.h"
 #include "entry/record_access.h"
@@ -59,6 +60,9 @@ public:
     QWidget* Steuerelement(Tabziel ziel) const;
     QPushButton* Prefix_Knopf() const { return Command1; }
     QWidget* Panel(Bereich bereich) const { return m_Bereiche.at(int(bereich)); }
+    // The control of a part that follows the window size (nullptr for the client area).
+    QWidget* Teil(Formteil teil) const { return m_Teile.at(std::size_t(teil)); }
+    QLabel* Img_logo() const { return m_Img_logo; }
 
     // What the lookup needs besides the fields.
     void Fokus_Weiter() override;
@@ -78,6 +82,7 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Aufbauen();
@@ -85,6 +90,8 @@ private:
     void Felder_Aufbauen();
     void Knoepfe_Aufbauen();
     void Werkzeugleiste_Aufbauen(QWidget* flaeche);
+    void Logos_Aufbauen(QWidget* flaeche);
+    Colorful2* Kopfleiste(QWidget* behaelter, int n, const QString& titel, const QRect& twips);
     void Grid_Aufbauen(QWidget* flaeche);
     void Tabreihenfolge_Setzen();
     void Ereignisse_Verbinden();
@@ -95,6 +102,8 @@ private:
     void Funktionstaste(int taste);
     void Werkzeug_Klick(const QString& schluessel);
     void Einstellungen_Oeffnen();
+    void Anordnen();
+    void Breite_Umschalten(bool schmal);
     void Grid_Verbergen();
     void Schnellfuellen(int nr);
     void Alter_Setzen();
@@ -116,6 +125,9 @@ private:
     Colorful* Colorful3 = nullptr;
     QFrame* frame_patient_name = nullptr;
     QFrame* Frame_sichtungen = nullptr;
+    std::array<QWidget*, std::size_t(Formteil::Anzahl)> m_Teile{};
+    Formlagen m_Lagen = Design_Lagen();
+    QLabel* m_Img_logo = nullptr;
     Beschriftetes_Feld* txt_Prefix = nullptr;
     std::array<QCheckBox*, 3> m_Check_Sonst{};
     QCheckBox* m_Check_Dispo = nullptr;

@@ -1,5 +1,6 @@
 // Builds the entry form's controls at their design positions (twips / 15 = pixels).
 #include "appearance/framed_panel.h"
+#include "appearance/pictures.h"
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
 #include "entry/entry_form.h"
@@ -10,14 +11,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
 
-constexpr int Client_Breite = 18105;
-constexpr int Client_Hoehe = 11220;
-constexpr int Leistenhoehe = 885;
 constexpr int Lange_Liste = 31;
 constexpr int Kurze_Liste = 12;
 
@@ -41,18 +38,6 @@ QLabel* Beschriftung(QWidget* behaelter, const QString& text, int links, int obe
     return label;
 }
 
-// A header strip with its caption centred.
-Colorful2* Kopfleiste(QWidget* behaelter, const QString& titel, const Twips_Rechteck& lage) {
-    auto* leiste = Platzieren(new Colorful2(behaelter), lage);
-    auto* label = new QLabel(titel, leiste);
-    QFont schrift(QStringLiteral("Arial"), 12);
-    schrift.setBold(true);
-    label->setFont(schrift);
-    label->adjustSize();
-    label->move((leiste->width() - label->width()) / 2, (leiste->height() - label->height()) / 2);
-    return leiste;
-}
-
 QPushButton* Knopf(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
     return Platzieren(new QPushButton(text, behaelter), lage);
 }
@@ -61,45 +46,55 @@ QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& text, const Twip
     return Platzieren(new QCheckBox(text, behaelter), lage);
 }
 
-// The toolbar: key, caption and a standard icon of the style.
+// The toolbar: key, caption and picture.
 struct Werkzeugdefinition {
     QString schluessel;
     QString text;
-    QStyle::StandardPixmap bild;
+    QString bild;
 };
 
 const QList<Werkzeugdefinition> Werkzeuge{
-    {"neu", "(F1) Leeren", QStyle::SP_FileIcon},
-    {"aendern", "(F2) ändern", QStyle::SP_FileDialogDetailedView},
-    {"senden", "(F3) Senden", QStyle::SP_ArrowForward},
-    {"settings", "Einstellungen", QStyle::SP_FileDialogContentsView},
-    {"", "Hilfe", QStyle::SP_DialogHelpButton},
-    {"ende", "Programmende", QStyle::SP_DialogCloseButton},
+    {"neu", "(F1) Leeren", "neu"},
+    {"aendern", "(F2) ändern", "aendern"},
+    {"senden", "(F3) Senden", "senden"},
+    {"settings", "Einstellungen", "einstellungen"},
+    {"", "Hilfe", "hilfe"},
+    {"ende", "Programmende", "ende"},
 };
+
+QString Feldname(Feldgruppe gruppe, int nr) {
+    return QStringLiteral("%1(%2)")
+        .arg(gruppe == Einsatzfelder ? QStringLiteral("sevText1") : QStringLiteral("sevPatient"))
+        .arg(nr);
+}
 
 } // namespace
 
 void Form1::Aufbauen() {
     auto* flaeche = new QWidget(this);
     setCentralWidget(flaeche);
-    resize(Pixel(Client_Breite), Pixel(Client_Hoehe));
+    resize(Pixel_Rechteck(Lage(m_Lagen, Formteil::Client)).size());
     Werkzeugleiste_Aufbauen(flaeche);
     Panels_Aufbauen(flaeche);
     Felder_Aufbauen();
     Knoepfe_Aufbauen();
+    Logos_Aufbauen(flaeche);
     Grid_Aufbauen(flaeche);
     Tabreihenfolge_Setzen();
     Ereignisse_Verbinden();
+    Anordnen();
     qApp->installEventFilter(this);
 }
 
 void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
     Coolbar1 = new QToolBar(flaeche);
-    Coolbar1->setGeometry(0, 0, Pixel(Client_Breite), Pixel(Leistenhoehe));
+    Coolbar1->setObjectName(QStringLiteral("Coolbar1"));
+    Coolbar1->setMovable(false);
+    m_Teile[std::size_t(Formteil::Coolbar1)] = Coolbar1;
     Coolbar1->setIconSize(QSize(32, 32));
     Coolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const Werkzeugdefinition& w : Werkzeuge) {
-        QAction* aktion = Coolbar1->addAction(style()->standardIcon(w.bild), w.text);
+        QAction* aktion = Coolbar1->addAction(Bild_Symbol(w.bild), w.text);
         aktion->setData(w.schluessel);
         connect(aktion, &QAction::triggered, this, [this, s = w.schluessel] { Werkzeug_Klick(s); });
         Coolbar1->addSeparator();
@@ -115,17 +110,24 @@ void Form1::Grid_Aufbauen(QWidget* flaeche) {
 }
 
 void Form1::Panels_Aufbauen(QWidget* flaeche) {
-    Colorful1 = Platzieren(new Colorful(flaeche), {120, 960, 8205, 10095});
-    Colorful3 = Platzieren(new Colorful(flaeche), {8520, 960, 9495, 10095});
+    Colorful1 = new Colorful(flaeche);
+    Colorful3 = new Colorful(flaeche);
     frame_patient_name = Platzieren(new QFrame(Colorful3), {240, 840, 9015, 3945});
-    Frame_sichtungen = Platzieren(new QFrame(Colorful3), {240, 4920, 9135, 4960});
+    Frame_sichtungen = new QFrame(Colorful3);
     m_Bereiche = {Colorful1, frame_patient_name, Frame_sichtungen};
+    m_Teile[std::size_t(Formteil::Colorful1)] = Colorful1;
+    m_Teile[std::size_t(Formteil::Colorful3)] = Colorful3;
+    m_Teile[std::size_t(Formteil::Frame_sichtungen)] = Frame_sichtungen;
+    Colorful1->setObjectName(QStringLiteral("Colorful1"));
+    Colorful3->setObjectName(QStringLiteral("Colorful3"));
+    frame_patient_name->setObjectName(QStringLiteral("frame_patient_name"));
+    Frame_sichtungen->setObjectName(QStringLiteral("Frame_sichtungen"));
 
-    Kopfleiste(Colorful1, QStringLiteral("Einsatzdaten"), {240, 120, 7695, 615});
-    Kopfleiste(Colorful3, QStringLiteral("Patient"), {240, 120, 9015, 615});
-    Beschriftung(Colorful3, QStringLiteral("(F8)"), 8520, 300);
-    Kopfleiste(Frame_sichtungen, QStringLiteral("Sichtungen"), {0, 0, 9015, 615});
-    Kopfleiste(Frame_sichtungen, QStringLiteral("Transport"), {0, 2880, 9015, 615});
+    Kopfleiste(Colorful1, 0, QStringLiteral("Einsatzdaten"), {240, 120, 7695, 615});
+    Beschriftung(Kopfleiste(Colorful3, 1, QStringLiteral("Patient"), {}), QStringLiteral("(F8)"),
+                 8280, 180, true);
+    Kopfleiste(Frame_sichtungen, 2, QStringLiteral("Sichtungen"), {});
+    Kopfleiste(Frame_sichtungen, 3, QStringLiteral("Transport"), {});
 
     const QList<std::pair<QString, int>> abschnitte{{"M I T T E I L E R  (F5)", 840},
                                                     {"E I N S A T Z O R T  (F6)", 2040},
@@ -145,6 +147,7 @@ void Form1::Panels_Aufbauen(QWidget* flaeche) {
 void Form1::Felder_Aufbauen() {
     for (const Felddefinition& d : Feldkatalog()) {
         auto* feld = Platzieren(new Beschriftetes_Feld(d.art, Panel(d.bereich)), d.lage);
+        feld->setObjectName(Feldname(d.gruppe, d.nr));
         const int breite = d.beschriftungsbreite < 0 ? -1 : Pixel(d.beschriftungsbreite);
         feld->Setze_Beschriftung(d.beschriftung, breite);
         feld->Setze_Max_Laenge(d.max_laenge);
@@ -163,21 +166,26 @@ void Form1::Felder_Aufbauen() {
     }
     txt_Prefix = Platzieren(new Beschriftetes_Feld(Feldart::Text, Frame_sichtungen),
                             {4680, 720, 975, Feldhoehe});
+    txt_Prefix->setObjectName(QStringLiteral("txt_Prefix"));
     txt_Prefix->Setze_Max_Laenge(20);
     txt_Prefix->Eingabe()->setFocusPolicy(Qt::ClickFocus);
 }
 
 void Form1::Knoepfe_Aufbauen() {
     cmd_breit = Knopf(Colorful1, QString(), {7440, 840, 495, 255});
+    cmd_breit->setObjectName(QStringLiteral("cmd_breit"));
     cmd_breit->setCheckable(true);
+    cmd_breit->setIcon(Bild_Symbol(QStringLiteral("breit")));
     cmd_hilfe2 = Knopf(Colorful1, QStringLiteral("?"), {7440, 4200, 495, Feldhoehe});
     cmd_ort[0] = Knopf(frame_patient_name, QStringLiteral("Wohnort wie Einsatzort"),
                        {6480, 1200, 2175, 615});
     cmd_ort[1] =
         Knopf(frame_patient_name, QStringLiteral("Wohnort wie Zielort"), {6480, 2040, 2175, 615});
+    for (QPushButton* ort : cmd_ort)
+        ort->setIcon(Bild_Symbol(QStringLiteral("wohnort")));
     cmd_add_gebdat = Knopf(frame_patient_name, QStringLiteral("+ GebDat"), {5520, 3600, 855, 375});
     Command1 = Knopf(Frame_sichtungen, QString(), {5640, 720, 615, Feldhoehe});
-    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Command1->setIcon(Bild_Symbol(QStringLiteral("speichern")));
     cmd_diff[0] = Knopf(Frame_sichtungen, QStringLiteral("-5"), {3480, 3960, 375, Feldhoehe});
     cmd_diff[1] = Knopf(Frame_sichtungen, QStringLiteral("+5"), {3840, 3960, 375, Feldhoehe});
     for (QPushButton* ausser_tab : {cmd_hilfe2, Command1})

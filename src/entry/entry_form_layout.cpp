@@ -1,0 +1,90 @@
+// The entry form's geometry: header strips and logos, the resize rule and the switch
+// between the narrow mode (incident panel only) and the wide mode (both panels).
+#include "appearance/framed_panel.h"
+#include "appearance/library_label.h"
+#include "appearance/pictures.h"
+#include "entry/entry_form.h"
+
+#include <QPushButton>
+
+namespace {
+
+constexpr std::array<Formteil, 4> Leisten{Formteil::Anzahl, Formteil::Colorful21_1,
+                                          Formteil::Colorful21_2, Formteil::Colorful21_3};
+constexpr std::array<Formteil, 4> Leistentitel{Formteil::Anzahl, Formteil::sevLabel1_1,
+                                               Formteil::sevLabel1_2, Formteil::sevLabel1_3};
+
+QRect Twips_Von(const QRect& pixel) {
+    return {Twips(pixel.x()), Twips(pixel.y()), Twips(pixel.width()), Twips(pixel.height())};
+}
+
+QString Name(const char* feld, int n) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(n);
+}
+
+} // namespace
+
+// Header strip Colorful21(n) with its caption sevLabel1(n), centred. Strips 1 to 3 follow the
+// window size and take their place from the form's layout; strip 0 stays at lage.
+Colorful2* Form1::Kopfleiste(QWidget* behaelter, int n, const QString& titel, const QRect& lage) {
+    auto* leiste = new Colorful2(behaelter);
+    leiste->setObjectName(Name("Colorful21", n));
+    leiste->setGeometry(Pixel_Rechteck(n == 0 ? lage : Lage(m_Lagen, Leisten[n])));
+    auto* label = new Bibliotheks_Label(titel, leiste);
+    label->setObjectName(Name("sevLabel1", n));
+    QFont schrift(QStringLiteral("Arial"), 12);
+    schrift.setBold(true);
+    label->setFont(schrift);
+    label->adjustSize();
+    label->move((leiste->width() - label->width()) / 2, (leiste->height() - label->height()) / 2);
+    if (n > 0) {
+        m_Teile[std::size_t(Leisten[n])] = leiste;
+        m_Teile[std::size_t(Leistentitel[n])] = label;
+    }
+    return leiste;
+}
+
+// The large logo on the toolbar's right end (wide mode) and the small one in the incident
+// panel's header strip (narrow mode).
+void Form1::Logos_Aufbauen(QWidget* flaeche) {
+    auto* gross = new QLabel(flaeche);
+    gross->setObjectName(QStringLiteral("Picture1"));
+    gross->setPixmap(Bild(QStringLiteral("logo_breit"), {266, 57}));
+    gross->raise();
+    m_Teile[std::size_t(Formteil::Picture1)] = gross;
+
+    m_Img_logo = new QLabel(Colorful1->findChild<Colorful2*>(Name("Colorful21", 0)));
+    m_Img_logo->setObjectName(QStringLiteral("Img_logo"));
+    m_Img_logo->setGeometry(Pixel_Rechteck(120, 120, 1635, 420));
+    m_Img_logo->setPixmap(Bild(QStringLiteral("logo_schmal"), {109, 28}));
+    m_Img_logo->hide();
+    connect(cmd_breit, &QPushButton::toggled, this, &Form1::Breite_Umschalten);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Anordnen();
+}
+
+void Form1::Anordnen() {
+    if (!Teil(Formteil::sevLabel1_3))
+        return; // still being built
+    Lage(m_Lagen, Formteil::Client) = QRect(0, 0, Twips(width()), Twips(height()));
+    for (std::size_t n = 1; n < Leistentitel.size(); ++n)
+        Lage(m_Lagen, Leistentitel[n]) = Twips_Von(Teil(Leistentitel[n])->geometry());
+    Groesse_Anpassen(m_Lagen);
+    for (std::size_t i = 0; i < m_Teile.size(); ++i)
+        if (m_Teile[i])
+            m_Teile[i]->setGeometry(Pixel_Rechteck(m_Lagen[i]));
+}
+
+// cmd_breit pressed: narrow mode, restoring a maximised window first; released: wide mode.
+void Form1::Breite_Umschalten(bool schmal) {
+    if (schmal && isMaximized())
+        showNormal();
+    cmd_breit->setIcon(Bild_Symbol(schmal ? QStringLiteral("schmal") : QStringLiteral("breit")));
+    const int breite = Clientbreite(schmal ? Fensterbreite_Schmal : Fensterbreite_Breit);
+    resize(Pixel(breite), height());
+    m_Img_logo->setVisible(schmal);
+    Teil(Formteil::Picture1)->setVisible(!schmal);
+}
