@@ -1,6 +1,8 @@
 #include "followup/followup_dialog.h"
 
 #include "appearance/framed_panel.h"
+#include "appearance/library_label.h"
+#include "appearance/theme.h"
 #include "appearance/twips.h"
 #include "frame/application.h"
 #include "frame/number_value.h"
@@ -90,6 +92,7 @@ Form3::Form3(Anwendung& app, Verbindung& verbindung, QWidget* parent)
     setModal(true);
     setFixedSize(Fenster.Rechteck().size());
     Steuerelemente_Anlegen();
+    Design_Anwenden(this, m_App.palette);
     Liste_Einrichten();
     Liste_Laden();
     m_Verbindung.Verteiler().Fenster_Setzen(this);
@@ -103,9 +106,11 @@ void Form3::Steuerelemente_Anlegen() {
     auto* panel = Platzieren(new Colorful(this), Panel);
     auto* kopf = Platzieren(new Colorful2(panel), Kopfleiste);
     auto* ueberschrift =
-        Platzieren(Beschriftung(QStringLiteral("Einsatzdaten ändern"), kopf), Ueberschrift);
+        Platzieren(new Bibliotheks_Label(QStringLiteral("Einsatzdaten ändern"), kopf), Ueberschrift,
+                   QStringLiteral("Ueberschrift"));
     QFont fett = ueberschrift->font();
     fett.setBold(true);
+    fett.setPointSize(12);
     ueberschrift->setFont(fett);
 
     Platzieren(Beschriftung(QStringLiteral("Einsatz auswählen:"), panel), Auswahl_Label);
