@@ -1,6 +1,8 @@
 #include "settings_dialog/settings_form.h"
 
 #include "appearance/framed_panel.h"
+#include "appearance/library_label.h"
+#include "appearance/theme.h"
 #include "appearance/twips.h"
 #include "frame/application.h"
 #include "link/connection.h"
@@ -34,7 +36,7 @@ QWidget* Erzeugen(const Form2_Element& e, QWidget* in) {
         return new Colorful(in);
     case Element_Art::Kopfleiste: {
         auto* leiste = new Colorful2(in);
-        auto* caption = new QLabel(e.text, leiste);
+        auto* caption = new Bibliotheks_Label(e.text, leiste);
         caption->setAlignment(Qt::AlignCenter);
         caption->setGeometry(QRect(QPoint(0, 0), Pixel_Rechteck(e.twips).size()));
         return leiste;
@@ -118,6 +120,7 @@ Form2::Form2(Anwendung& app, Verbindung& verbindung, QWidget* parent)
     : QDialog(parent), m_App(app), m_Verbindung(verbindung),
       m_Vorheriges_Fenster(verbindung.Verteiler().Fenster()) {
     Aufbauen();
+    Design_Anwenden(this, m_App.palette);
     Laden();
     m_Verbindung.Verteiler().Fenster_Setzen(this);
     Datenbank_Speicher_Anschliessen(m_Verbindung.Verteiler(), m_App);
