@@ -216,7 +216,7 @@ bool Form2::Auf_Antwort_Warten() {
     if (!text.isEmpty())
         return true;
     QEventLoop schleife;
-    QTimer::singleShot(Antwort_Grenze_ms, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(Antwort_Grenze_ms, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
     connect(
         &m_Verbindung.Socket(), &Winsock_Klein::DataArrival, &schleife,
         [&] {
