@@ -9,14 +9,16 @@ QList<Sendestueck> Sendestuecke(const QList<Sim_Antwort>& antworten, const Stoer
     QList<Sendestueck> stuecke;
     if (s.nie_antworten)
         return stuecke;
-    for (const Sim_Antwort& a : antworten) {
+    for (qsizetype i = 0; i < antworten.size(); ++i) {
+        const Sim_Antwort& a = antworten[i];
         QByteArray text = a.text;
         if (s.unbekanntes_stichwort)
             text.replace(0, text.contains('\t') ? text.indexOf('\t') : text.size(),
                          Unbekanntes_Stichwort);
         const QByteArray ganz =
             Ansi_Bytes(Protokoll::Nachricht_Start) + text + Ansi_Bytes(Protokoll::Nachricht_Ende);
-        if (s.mitten_schliessen) {
+        // Closing mid-answer cuts the last answer, so a download breaks inside the file.
+        if (s.mitten_schliessen && i == antworten.size() - 1) {
             stuecke.append({ganz.left(ganz.size() / 2), a.pause_ms, true});
             return stuecke;
         }

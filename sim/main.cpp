@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
                                    QStringLiteral("MS"), QStringLiteral("100"));
     const QCommandLineOption mitten(
         QStringLiteral("close-mid-answer"),
-        QStringLiteral("Fault: close the connection in the middle of an answer."));
+        QStringLiteral("Fault: close the connection in the middle of the last answer."));
     const QCommandLineOption unbekannt(
         QStringLiteral("unknown-keyword"),
         QStringLiteral("Fault: answer with a keyword no client knows."));

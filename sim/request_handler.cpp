@@ -172,11 +172,8 @@ Sim_Ergebnis Sim_Zentrale::Datenbank_Senden(const Anfrage& a) {
     if (!datei.open(QIODevice::ReadOnly))
         return {{Antwort(HIER_KEIN_MOBIL_DB)},
                 QStringLiteral("Stammdatenbank nicht lesbar: ") + m_Stammdaten_Datei};
+    // The answer announces the file's size, so bytes that look like the end marker travel too.
     const QByteArray inhalt = datei.readAll();
-    // The protocol cannot escape the end marker; such a file would arrive cut short.
-    if (inhalt.contains(Ansi_Bytes(Nachricht_Ende)))
-        return {{Antwort(HIER_KEIN_MOBIL_DB)},
-                QStringLiteral("Stammdatenbank enthält die Endemarke und kann nicht reisen")};
 
     Sim_Ergebnis e;
     for (int n = 1; n <= Bauschritte; ++n)

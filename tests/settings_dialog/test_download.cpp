@@ -153,8 +153,8 @@ private slots:
     }
 
     // Database answers from a loopback server: the collector takes the announced number of
-    // bytes, so an end marker inside the file does not cut it short (zorna-sim refuses to serve
-    // such a file); a connection closed in the middle of the file leaves the old one.
+    // bytes, so an end marker inside the file does not cut it short; a connection closed in the
+    // middle of the file leaves the old one.
     void database_answer_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<qsizetype>("abbrechen_nach");

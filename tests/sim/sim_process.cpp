@@ -57,7 +57,7 @@ QByteArray Erfassung_Bytes(const QString& login, const QString& passwort, const 
                           dispo});
 }
 
-QList<QByteArray> Roh_Anfrage(quint16 port, const QByteArray& anfrage, int anzahl) {
+QByteArray Roh_Strom(quint16 port, const QByteArray& anfrage, int endemarken) {
     const QByteArray ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), port);
@@ -66,12 +66,17 @@ QList<QByteArray> Roh_Anfrage(quint16 port, const QByteArray& anfrage, int anzah
     socket.write(anfrage);
     QByteArray empfangen;
     const QDeadlineTimer frist(5000);
-    while (empfangen.count(ende) < anzahl && !frist.hasExpired() &&
+    while (empfangen.count(ende) < endemarken && !frist.hasExpired() &&
            socket.state() == QAbstractSocket::ConnectedState) {
         socket.waitForReadyRead(int(frist.remainingTime()));
         empfangen += socket.readAll();
     }
-    empfangen += socket.readAll();
+    return empfangen + socket.readAll();
+}
+
+QList<QByteArray> Roh_Anfrage(quint16 port, const QByteArray& anfrage, int anzahl) {
+    const QByteArray ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
+    const QByteArray empfangen = Roh_Strom(port, anfrage, anzahl);
     QList<QByteArray> antworten;
     for (qsizetype ab = 0, bis; (bis = empfangen.indexOf(ende, ab)) >= 0; ab = bis + ende.size())
         antworten.append(empfangen.mid(ab + 1, bis - ab - 1));

@@ -43,6 +43,10 @@ QByteArray Erfassung_Bytes(const QString& login, const QString& passwort, const 
                            const QString& patient, const QString& flags = "000",
                            const QString& dispo = "0");
 
+// Sends one request on a fresh connection and returns the bytes received until `endemarken`
+// end markers have arrived, the server has closed or 5 s have passed.
+QByteArray Roh_Strom(quint16 port, const QByteArray& anfrage, int endemarken);
+
 // Sends one request on a fresh connection and returns the answer texts without their markers
 // (a missing start marker costs the text its first byte), once `anzahl` answers are complete,
 // the server has closed or 5 s have passed.

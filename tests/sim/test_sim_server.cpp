@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(Zustand("SELECT count(*) FROM einsatz"), einsaetze);
     }
 
-    // Build steps 1 to 10, then the file's bytes exactly as stored; a file that cannot be
-    // served gives HIER_KEIN_MOBIL_DB.
+    // Build steps 1 to 10, then the file's bytes exactly as stored, end marker included; a
+    // missing file gives HIER_KEIN_MOBIL_DB.
     void database_download_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<bool>("vorhanden");
@@ -253,7 +253,7 @@ private slots:
         QTest::newRow("every byte value") << alle_bytes << true << true;
         QTest::newRow("empty file") << QByteArray() << true << true;
         QTest::newRow("holds the end marker")
-            << alle_bytes + A(Nachricht_Ende) + alle_bytes << true << false;
+            << alle_bytes + A(Nachricht_Ende) + alle_bytes << true << true;
         QTest::newRow("missing") << QByteArray() << false << false;
     }
     void database_download() {
@@ -266,18 +266,22 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(datei);
         }
-        const auto antworten = Roh_Anfrage(
-            sim->Port(), Anfrage_Bytes({MOBIL_GET_DB, Demo, Passwort_Demo}), geliefert ? 11 : 1);
-        QList<QByteArray> erwartet;
+        QByteArray erwartet;
+        auto anhaengen = [&](const QByteArray& text) {
+            erwartet += A(Nachricht_Start) + text + A(Nachricht_Ende);
+        };
         if (geliefert) {
             for (int n = 1; n <= 10; ++n)
-                erwartet += A(HIER_MOBIL_DB_ + QString::number(n));
-            erwartet +=
-                A(HIER_MOBIL_DATENBANK + "\t" + QString::number(datei.size()) + "\t") + datei;
+                anhaengen(A(HIER_MOBIL_DB_ + QString::number(n)));
+            anhaengen(A(HIER_MOBIL_DATENBANK + "\t" + QString::number(datei.size()) + "\t") +
+                      datei);
         } else {
-            erwartet += A(HIER_KEIN_MOBIL_DB);
+            anhaengen(A(HIER_KEIN_MOBIL_DB));
         }
-        QCOMPARE(antworten, erwartet);
+        const QByteArray ende = A(Nachricht_Ende);
+        QCOMPARE(Roh_Strom(sim->Port(), Anfrage_Bytes({MOBIL_GET_DB, Demo, Passwort_Demo}),
+                           int(erwartet.count(ende))),
+                 erwartet);
     }
 
     // Without --fast a person can watch the build steps: each comes about 0.1 s after the last.
