@@ -29,9 +29,14 @@ QChar Ansi_Zeichen(int code) {
 }
 
 QByteArray Ansi_Bytes(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        bytes[i] = char(Ansi_Code(text[i]));
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond the 16-bit range is one character, so it becomes one "?".
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append(char(Ansi_Code(text[i])));
+    }
     return bytes;
 }
 

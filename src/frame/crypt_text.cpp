@@ -89,7 +89,7 @@ void clsCryptText::DoCd() {
 QString Text_Verschluesseln(const QString& text) {
     clsCryptText krypt;
     krypt.KeyString(Standard_Schluessel);
-    krypt.setText(text);
+    krypt.setText(Ansi_Text(Ansi_Bytes(text)));
     krypt.CryptMitXOR();
     krypt.Stretch();
     return krypt.Text();

@@ -71,6 +71,7 @@ private slots:
         QCOMPARE(Ansi_Bytes(Ansi_Text(alle)), alle);
         QCOMPARE(Ansi_Text("\x80\xc4\xdc"), QString::fromUtf8("€ÄÜ"));
         QCOMPARE(Ansi_Bytes(QString::fromUtf8("a中€ß")), QByteArray("a?\x80\xdf"));
+        QCOMPARE(Ansi_Bytes(QString::fromUtf8("x\xf0\x9f\x9a\x91y")), QByteArray("x?y"));
     }
 };
 

@@ -93,6 +93,9 @@ private slots:
 
     void unrepresentable_characters_become_question_marks() {
         QCOMPARE(Text_Entschluesseln(Text_Verschluesseln(QString::fromUtf8("a中b"))), "a?b");
+        QCOMPARE(Text_Entschluesseln(Text_Verschluesseln(QString::fromUtf8("a\xf0\x9f\x9a\x91"
+                                                                           "b"))),
+                 "a?b");
     }
 
     void garbage_never_crashes() {
