@@ -41,20 +41,23 @@ QString Hex(const QWidget* w, const char* name) {
     return w->property(name).value<QColor>().name();
 }
 
-void Farbe_Setzen(QWidget* w, QPalette::ColorRole rolle, const char* name) {
+void Farbe_Setzen(QWidget* w, QList<QPalette::ColorRole> rollen, const char* name) {
     const QVariant wert = w->property(name);
     if (!wert.isValid())
         return;
     QPalette p = w->palette();
-    p.setColor(rolle, wert.value<QColor>());
+    for (QPalette::ColorRole rolle : rollen)
+        p.setColor(rolle, wert.value<QColor>());
     w->setPalette(p);
-    if (rolle == QPalette::Window)
-        w->setAutoFillBackground(true);
 }
 
+// The background fills with the control's background role, which is not the window role for
+// every kind (buttons, check boxes and options paint on the button role).
 void Hintergrund_Und_Text(QWidget* w) {
-    Farbe_Setzen(w, QPalette::Window, "BackColor");
-    Farbe_Setzen(w, QPalette::WindowText, "ForeColor");
+    if (w->property("BackColor").isValid())
+        w->setAutoFillBackground(true);
+    Farbe_Setzen(w, {QPalette::Window, w->backgroundRole()}, "BackColor");
+    Farbe_Setzen(w, {QPalette::WindowText}, "ForeColor");
 }
 
 void Knopf_Aussehen(QWidget* w) {

@@ -9,7 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
+#include <QGroupBox>
 
 namespace {
 

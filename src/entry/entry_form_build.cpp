@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -36,6 +37,13 @@ QLabel* Beschriftung(QWidget* behaelter, const QString& text, int links, int obe
     label->adjustSize();
     label->move(Pixel(links), Pixel(oben));
     return label;
+}
+
+// A frame without caption or border that groups the controls of a patient area.
+QGroupBox* Rahmen(QWidget* behaelter) {
+    auto* rahmen = new QGroupBox(behaelter);
+    rahmen->setFlat(true);
+    return rahmen;
 }
 
 QPushButton* Knopf(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
@@ -112,8 +120,8 @@ void Form1::Grid_Aufbauen(QWidget* flaeche) {
 void Form1::Panels_Aufbauen(QWidget* flaeche) {
     Colorful1 = new Colorful(flaeche);
     Colorful3 = new Colorful(flaeche);
-    frame_patient_name = Platzieren(new QFrame(Colorful3), {240, 840, 9015, 3945});
-    Frame_sichtungen = new QFrame(Colorful3);
+    frame_patient_name = Platzieren(Rahmen(Colorful3), {240, 840, 9015, 3945});
+    Frame_sichtungen = Rahmen(Colorful3);
     m_Bereiche = {Colorful1, frame_patient_name, Frame_sichtungen};
     m_Teile[std::size_t(Formteil::Colorful1)] = Colorful1;
     m_Teile[std::size_t(Formteil::Colorful3)] = Colorful3;
