@@ -46,12 +46,18 @@ QGroupBox* Rahmen(QWidget* behaelter) {
     return rahmen;
 }
 
-QPushButton* Knopf(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
-    return Platzieren(new QPushButton(text, behaelter), lage);
+QPushButton* Knopf(QWidget* behaelter, const QString& name, const QString& text,
+                   const Twips_Rechteck& lage) {
+    auto* knopf = Platzieren(new QPushButton(text, behaelter), lage);
+    knopf->setObjectName(name);
+    return knopf;
 }
 
-QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& text, const Twips_Rechteck& lage) {
-    return Platzieren(new QCheckBox(text, behaelter), lage);
+QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& name, const QString& text,
+                             const Twips_Rechteck& lage) {
+    auto* haken = Platzieren(new QCheckBox(text, behaelter), lage);
+    haken->setObjectName(name);
+    return haken;
 }
 
 // The toolbar: key, caption and picture.
@@ -112,6 +118,7 @@ void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
 // The drop-down grid floats over both panels; it is hidden until a lookup finds rows.
 void Form1::Grid_Aufbauen(QWidget* flaeche) {
     grid_autofill = Platzieren(new Autofill_Grid(flaeche), {6240, 960, 3255, 7815});
+    grid_autofill->setObjectName(QStringLiteral("grid_autofill"));
     grid_autofill->hide();
     grid_autofill->raise();
     m_Nachschlagen = new Nachschlage_Steuerung(m_App, *this, *this, *grid_autofill, this);
@@ -180,22 +187,24 @@ void Form1::Felder_Aufbauen() {
 }
 
 void Form1::Knoepfe_Aufbauen() {
-    cmd_breit = Knopf(Colorful1, QString(), {7440, 840, 495, 255});
-    cmd_breit->setObjectName(QStringLiteral("cmd_breit"));
+    cmd_breit = Knopf(Colorful1, "cmd_breit", QString(), {7440, 840, 495, 255});
     cmd_breit->setCheckable(true);
     cmd_breit->setIcon(Bild_Symbol(QStringLiteral("breit")));
-    cmd_hilfe2 = Knopf(Colorful1, QStringLiteral("?"), {7440, 4200, 495, Feldhoehe});
-    cmd_ort[0] = Knopf(frame_patient_name, QStringLiteral("Wohnort wie Einsatzort"),
+    cmd_hilfe2 = Knopf(Colorful1, "cmd_hilfe2", QStringLiteral("?"), {7440, 4200, 495, Feldhoehe});
+    cmd_ort[0] = Knopf(frame_patient_name, "cmd_ort(0)", QStringLiteral("Wohnort wie Einsatzort"),
                        {6480, 1200, 2175, 615});
-    cmd_ort[1] =
-        Knopf(frame_patient_name, QStringLiteral("Wohnort wie Zielort"), {6480, 2040, 2175, 615});
+    cmd_ort[1] = Knopf(frame_patient_name, "cmd_ort(1)", QStringLiteral("Wohnort wie Zielort"),
+                       {6480, 2040, 2175, 615});
     for (QPushButton* ort : cmd_ort)
         ort->setIcon(Bild_Symbol(QStringLiteral("wohnort")));
-    cmd_add_gebdat = Knopf(frame_patient_name, QStringLiteral("+ GebDat"), {5520, 3600, 855, 375});
-    Command1 = Knopf(Frame_sichtungen, QString(), {5640, 720, 615, Feldhoehe});
+    cmd_add_gebdat = Knopf(frame_patient_name, "cmd_add_gebdat", QStringLiteral("+ GebDat"),
+                           {5520, 3600, 855, 375});
+    Command1 = Knopf(Frame_sichtungen, "Command1", QString(), {5640, 720, 615, Feldhoehe});
     Command1->setIcon(Bild_Symbol(QStringLiteral("speichern")));
-    cmd_diff[0] = Knopf(Frame_sichtungen, QStringLiteral("-5"), {3480, 3960, 375, Feldhoehe});
-    cmd_diff[1] = Knopf(Frame_sichtungen, QStringLiteral("+5"), {3840, 3960, 375, Feldhoehe});
+    cmd_diff[0] =
+        Knopf(Frame_sichtungen, "cmd_diff(0)", QStringLiteral("-5"), {3480, 3960, 375, Feldhoehe});
+    cmd_diff[1] =
+        Knopf(Frame_sichtungen, "cmd_diff(1)", QStringLiteral("+5"), {3840, 3960, 375, Feldhoehe});
     for (QPushButton* ausser_tab : {cmd_hilfe2, Command1})
         ausser_tab->setFocusPolicy(Qt::ClickFocus);
 
@@ -203,8 +212,9 @@ void Form1::Knoepfe_Aufbauen() {
     const std::array<int, 3> oben{1320, 1680, 2040};
     for (int i = 0; i < 3; ++i)
         m_Check_Sonst[i] =
-            Kontrollkaestchen(Frame_sichtungen, sonst[i], {6720, oben[i], 2295, 255});
-    m_Check_Dispo = Kontrollkaestchen(Frame_sichtungen,
+            Kontrollkaestchen(Frame_sichtungen, QStringLiteral("Check_Sonst(%1)").arg(i), sonst[i],
+                              {6720, oben[i], 2295, 255});
+    m_Check_Dispo = Kontrollkaestchen(Frame_sichtungen, "Check_Dispo",
                                       QStringLiteral("Fzg zum Einsatz auch gleich disponieren"),
                                       {1320, 4680, 3615, 255});
 }
