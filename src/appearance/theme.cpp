@@ -1,5 +1,6 @@
 #include "appearance/theme.h"
 
+#include "appearance/frame_style.h"
 #include "appearance/framed_panel.h"
 #include "appearance/library_label.h"
 
@@ -58,6 +59,12 @@ void Hintergrund_Und_Text(QWidget* w) {
         w->setAutoFillBackground(true);
     Farbe_Setzen(w, {QPalette::Window, w->backgroundRole()}, "BackColor");
     Farbe_Setzen(w, {QPalette::WindowText}, "ForeColor");
+}
+
+// The platform's frame: its background in BackColor, drawn without the style's own fill.
+void Rahmen_Aussehen(QWidget* w) {
+    Hintergrund_Und_Text(w);
+    w->setStyle(Rahmen_Stil());
 }
 
 void Knopf_Aussehen(QWidget* w) {
@@ -128,7 +135,7 @@ QList<Art> Arten(const Farbpalette& p) {
           {"ScrollBarBackColor", Wert(p.Fenster)},
           {"AutoRefreshVScroll", true}},
          Gitter_Aussehen},
-        {"QGroupBox", {{"BackColor", Wert(p.Hell)}}, Hintergrund_Und_Text, true},
+        {"QGroupBox", {{"BackColor", Wert(p.Hell)}}, Rahmen_Aussehen, true},
         {"Colorful", {{"BodyFarbe", 0}}, nullptr, true},
         {"Colorful2", {{"BodyFarbe", 0}}, nullptr, true},
         {"QCheckBox",
