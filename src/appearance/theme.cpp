@@ -61,10 +61,14 @@ void Hintergrund_Und_Text(QWidget* w) {
     Farbe_Setzen(w, {QPalette::WindowText}, "ForeColor");
 }
 
-// The platform's frame: its background in BackColor, drawn without the style's own fill.
+// The platform's frame: its background in BackColor, drawn without the style's own fill. A
+// frame without caption only groups controls on a panel of the same colour: it lets the panel,
+// whose etched edge it may reach, show through.
 void Rahmen_Aussehen(QWidget* w) {
     Hintergrund_Und_Text(w);
     w->setStyle(Rahmen_Stil());
+    if (auto* rahmen = qobject_cast<QGroupBox*>(w); rahmen && rahmen->title().isEmpty())
+        rahmen->setAutoFillBackground(false);
 }
 
 void Knopf_Aussehen(QWidget* w) {
