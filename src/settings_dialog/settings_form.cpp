@@ -1,6 +1,7 @@
 #include "settings_dialog/settings_form.h"
 
 #include "appearance/framed_panel.h"
+#include "appearance/library_button.h"
 #include "appearance/library_label.h"
 #include "appearance/theme.h"
 #include "appearance/twips.h"
@@ -38,7 +39,9 @@ QWidget* Erzeugen(const Form2_Element& e, QWidget* in) {
         auto* leiste = new Colorful2(in);
         auto* caption = new Bibliotheks_Label(e.text, leiste);
         caption->setAlignment(Qt::AlignCenter);
-        caption->setGeometry(QRect(QPoint(0, 0), Pixel_Rechteck(e.twips).size()));
+        // Inside the strip's etched edge.
+        caption->setGeometry(
+            QRect(QPoint(0, 0), Pixel_Rechteck(e.twips).size()).adjusted(3, 3, -3, -3));
         return leiste;
     }
     case Element_Art::Ueberschrift:
@@ -56,7 +59,7 @@ QWidget* Erzeugen(const Form2_Element& e, QWidget* in) {
     case Element_Art::Option:
         return new QRadioButton(e.text, in);
     case Element_Art::Knopf: {
-        auto* knopf = new QPushButton(e.text, in);
+        auto* knopf = new Bibliotheks_Knopf(e.text, in);
         knopf->setAutoDefault(false); // Enter in a field presses no button
         return knopf;
     }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPushButton>
+
+// The push button of the control library: like the platform's button, but a caption that
+// does not fit on one line wraps onto the next, as the library's button does.
+class Bibliotheks_Knopf : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
