@@ -10,6 +10,7 @@
 #include "settings_dialog/settings_form.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,6 +89,7 @@ void Archiv_Fuellen(Anwendung& app, const Form1& form) {
 
 int main(int argc, char* argv[]) {
     QApplication qt_app(argc, argv);
+    QCursor::setPos(-100, -100); // no control under the mouse
     if (argc != 2) {
         std::fputs("usage: zorna_screenshots <folder>\n", stderr);
         return 2;
