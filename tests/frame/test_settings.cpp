@@ -1,24 +1,10 @@
 #include "frame/crypt_text.h"
 #include "frame/folders.h"
 #include "frame/settings.h"
+#include "support/files.h"
 #include "support/temp_app.h"
 
 #include <QtTest>
-
-namespace {
-
-void Schreibe_Datei(const QString& pfad, const QByteArray& inhalt) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray Lies_Datei(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestSettings : public QObject {
     Q_OBJECT
@@ -49,7 +35,7 @@ private slots:
     void broken_files_give_defaults() {
         QFETCH(QByteArray, inhalt);
         Test_Anwendung t;
-        Schreibe_Datei(t.app.ordner.Settings_Pfad(), inhalt);
+        QVERIFY(Datei_Schreiben(t.app.ordner.Settings_Pfad(), inhalt));
         Einstellungen_Starten(t.app);
         QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
         QVERIFY(t.app.einstellungen.Login.isEmpty());
@@ -72,7 +58,7 @@ private slots:
         QFETCH(QByteArray, zeile);
         QFETCH(QString, wert);
         Test_Anwendung t;
-        Schreibe_Datei(t.app.ordner.Settings_Pfad(), "[mobil]\r\n" + zeile + "\r\n");
+        QVERIFY(Datei_Schreiben(t.app.ordner.Settings_Pfad(), "[mobil]\r\n" + zeile + "\r\n"));
         QCOMPARE(t.app.Einstellungs_Datei().Einstellung_Lesen("LOGIN"), wert);
     }
 
@@ -80,7 +66,7 @@ private slots:
         Test_Anwendung t;
         const Einstellungsdatei datei = t.app.Einstellungs_Datei();
         datei.Einstellung_Schreiben("SERVER", "");
-        QCOMPARE(Lies_Datei(t.app.ordner.Settings_Pfad()),
+        QCOMPARE(Datei_Lesen(t.app.ordner.Settings_Pfad()),
                  QByteArray("[MOBIL]\r\nSERVER=_\t_ENDEZEICHEN\r\n"));
         Einstellungen_Starten(t.app);
         QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
@@ -92,11 +78,11 @@ private slots:
         Test_Anwendung t;
         const QByteArray vorher = "; Kommentar\r\n[ANDERS]\r\nSERVER=bleibt\r\n\r\n[MOBIL]\r\n"
                                   "login=_\talt_ENDEZEICHEN\r\nX=\xe4\r\n";
-        Schreibe_Datei(t.app.ordner.Settings_Pfad(), vorher);
+        QVERIFY(Datei_Schreiben(t.app.ordner.Settings_Pfad(), vorher));
         const Einstellungsdatei datei = t.app.Einstellungs_Datei();
         datei.Einstellung_Schreiben("LOGIN", "neu");
         datei.Einstellung_Schreiben("PREFIX", "AB");
-        QCOMPARE(Lies_Datei(t.app.ordner.Settings_Pfad()),
+        QCOMPARE(Datei_Lesen(t.app.ordner.Settings_Pfad()),
                  QByteArray("; Kommentar\r\n[ANDERS]\r\nSERVER=bleibt\r\n\r\n[MOBIL]\r\n"
                             "LOGIN=_\tneu_ENDEZEICHEN\r\nX=\xe4\r\nPREFIX=_\tAB_ENDEZEICHEN\r\n"));
         QCOMPARE(datei.Einstellung_Lesen("SERVER"), "");
@@ -147,7 +133,7 @@ private slots:
         QCOMPARE(t.app.einstellungen.Passwort, "geheim");
         QCOMPARE(t.app.Einstellungs_Datei().Einstellung_Lesen("PASSWORT"),
                  Text_Verschluesseln("geheim"));
-        QVERIFY(!Lies_Datei(t.app.ordner.Settings_Pfad()).contains("geheim"));
+        QVERIFY(!Datei_Lesen(t.app.ordner.Settings_Pfad()).contains("geheim"));
         Einstellungen_Starten(t.app);
         const Einstellungen& e = t.app.einstellungen;
         QCOMPARE(e.Server_Host, "zorna.example");
@@ -163,7 +149,7 @@ private slots:
         QCOMPARE(Daten_Ordner_Ermitteln(basis.path(), "/prog"), basis.path() + "/zorna_extern");
         QVERIFY(QFileInfo(basis.path() + "/zorna_extern").isDir());
         QCOMPARE(Daten_Ordner_Ermitteln("", "/prog"), "/prog");
-        Schreibe_Datei(basis.path() + "/datei", "x");
+        QVERIFY(Datei_Schreiben(basis.path() + "/datei", "x"));
         QCOMPARE(Daten_Ordner_Ermitteln(basis.path() + "/datei", "/prog"), "/prog");
     }
 };

@@ -1,6 +1,7 @@
 #include "link/dispatcher.h"
 #include "link/protocol.h"
 #include "link_test_support.h"
+#include "support/files.h"
 #include "support/temp_app.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@ struct Aufbau {
 
 QString Log_Anzeige(const Test_Anwendung& t) {
     return QDir::toNativeSeparators(t.app.ordner.Log_Pfad());
-}
-
-QByteArray Datei_Inhalt(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -176,7 +172,7 @@ private slots:
         a.verteiler.Antwort_Auswerten("ANTWORT_ERZEUGT\t4711\t12");
         QVERIFY(a.t.app.antwort.Archiv_Zeile.isEmpty());
         a.verteiler.Antwort_Auswerten("ANTWORT_ERZEUGT\tx\t2.5e");
-        QCOMPARE(Datei_Inhalt(a.t.app.ordner.Log_Pfad()),
+        QCOMPARE(Datei_Lesen(a.t.app.ordner.Log_Pfad()),
                  QByteArray("12\t4711\t05.12.2026 14:03:22\tM\xFCller\tL\tP\t010\r\n"
                             "2\t0\t\r\n"));
         QCOMPARE(a.t.meldungen.eintraege.size(), 2);

@@ -1,4 +1,6 @@
+#include "database_bytes.h"
 #include "link/database_store.h"
+#include "support/files.h"
 #include "support/recording_messages.h"
 
 #include <QDir>
@@ -8,27 +10,7 @@
 
 namespace {
 
-const QByteArray Kopf("SQLite format 3\0", 16);
-const QByteArray Alte_Datei = Kopf + QByteArray(2000, 'A');
-
-// SQLite header, then every byte value and tabs, cut or padded to laenge bytes.
-QByteArray Inhalt(qsizetype laenge) {
-    QByteArray b = Kopf;
-    for (int i = 0; b.size() < laenge; ++i)
-        b.append(i % 3 == 0 ? '\t' : char(i % 256));
-    return b.left(laenge);
-}
-
-QByteArray Lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Schreiben(const QString& pfad, const QByteArray& b) {
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(b), b.size());
-}
+const QByteArray Alte_Datei = Sqlite_Kopf + QByteArray(2000, 'A');
 
 } // namespace
 
@@ -65,11 +47,11 @@ private slots:
         QFETCH(QByteArray, danach);
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath("Stammdaten.db3");
-        Schreiben(ziel, Alte_Datei);
+        QVERIFY(Datei_Schreiben(ziel, Alte_Datei));
         const Speicher_Ergebnis e = Datenbank_Speichern(inhalt, groesse, ziel);
         QCOMPARE(int(e.art), art);
         QCOMPARE(e.grund.isEmpty(), art != Speicher_Ergebnis::Fehler);
-        QCOMPARE(Lesen(ziel), danach);
+        QCOMPARE(Datei_Lesen(ziel), danach);
         // No temporary file is left beside the target.
         QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
     }
@@ -78,7 +60,7 @@ private slots:
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath("Stammdaten.db3");
         QCOMPARE(Datenbank_Speichern(Inhalt(1500), 1500, ziel).art, Speicher_Ergebnis::Gespeichert);
-        QCOMPARE(Lesen(ziel), Inhalt(1500));
+        QCOMPARE(Datei_Lesen(ziel), Inhalt(1500));
     }
 
     // Running as root makes a read-only folder writable, so the target is made unwritable

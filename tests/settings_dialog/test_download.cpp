@@ -1,9 +1,11 @@
+#include "database_bytes.h"
 #include "link/connection.h"
 #include "loopback_server.h"
 #include "masterdata/database.h"
 #include "settings_dialog/settings_form.h"
 #include "settings_dialog/show_settings.h"
 #include "sim_process.h"
+#include "support/files.h"
 #include "support/temp_app.h"
 
 #include <QApplication>
@@ -20,26 +22,7 @@
 namespace {
 
 const QString Uebertragen = QStringLiteral("Datei übertragen!");
-const QByteArray Kopf("SQLite format 3\0", 16);
 const QByteArray Ende("\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04");
-
-// SQLite header, then every byte value and tabs, to laenge bytes.
-QByteArray Inhalt(qsizetype laenge) {
-    QByteArray b = Kopf;
-    for (int i = 0; b.size() < laenge; ++i)
-        b.append(i % 3 == 0 ? '\t' : char(i % 256));
-    return b.left(laenge);
-}
-
-QByteArray Lesen(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Schreiben(const QString& pfad, const QByteArray& b) {
-    QFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
-}
 
 // A real SQLite database holding one table "alt" and none of the master tables.
 QByteArray Alte_Datenbank(const QString& pfad) {
@@ -48,7 +31,7 @@ QByteArray Alte_Datenbank(const QString& pfad) {
     sqlite3_exec(db, "CREATE TABLE alt (x TEXT); INSERT INTO alt VALUES ('a');", nullptr, nullptr,
                  nullptr);
     sqlite3_close(db);
-    return Lesen(pfad);
+    return Datei_Lesen(pfad);
 }
 
 int Strassen(Anwendung& app) {
@@ -88,9 +71,9 @@ private slots:
     void download_replaces_the_database() {
         Gegen_Sim u;
         QVERIFY(u.sim.Laeuft());
-        const QByteArray neu = Lesen(ZORNA_STAMMDATEN_BEISPIEL);
+        const QByteArray neu = Datei_Lesen(ZORNA_STAMMDATEN_BEISPIEL);
         QVERIFY(neu.size() > 1000);
-        QVERIFY(Schreiben(u.sim.Stammdaten_Pfad(), neu));
+        QVERIFY(Datei_Schreiben(u.sim.Stammdaten_Pfad(), neu));
         Alte_Datenbank(u.Ziel());
         Stammdaten_Oeffnen(u.t.app);
         QCOMPARE(Strassen(u.t.app), 0);
@@ -123,7 +106,7 @@ private slots:
         QCOMPARE(maximum, neu.size());
         QCOMPARE(groesster, neu.size());
         QCOMPARE(letzter, 0);
-        QCOMPARE(Lesen(u.Ziel()), neu);
+        QCOMPARE(Datei_Lesen(u.Ziel()), neu);
         QVERIFY(Strassen(u.t.app) > 0);
     }
 
@@ -141,14 +124,14 @@ private slots:
         QFETCH(bool, ersetzt);
         Gegen_Sim u;
         QVERIFY(u.sim.Laeuft());
-        QVERIFY(Schreiben(u.sim.Stammdaten_Pfad(), datei));
+        QVERIFY(Datei_Schreiben(u.sim.Stammdaten_Pfad(), datei));
         const QByteArray alt = Inhalt(5000) + "alt";
-        QVERIFY(Schreiben(u.Ziel(), alt));
+        QVERIFY(Datei_Schreiben(u.Ziel(), alt));
         Form2 f(u.t.app, u.verbindung);
         QVERIFY(Herunterladen(f, u.t.meldungen));
         QCOMPARE(u.t.meldungen.Letzter_Text(), meldung);
         QCOMPARE(u.t.meldungen.eintraege.size(), 1);
-        QCOMPARE(Lesen(u.Ziel()), ersetzt ? datei : alt);
+        QCOMPARE(Datei_Lesen(u.Ziel()), ersetzt ? datei : alt);
         QCOMPARE(QDir(u.t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
     }
 
@@ -176,7 +159,7 @@ private slots:
         t.app.einstellungen.Server_Host = QStringLiteral("127.0.0.1");
         t.app.einstellungen.Server_Port = qint16(server.Port());
         const QByteArray alt = Inhalt(5000) + "alt";
-        QVERIFY(Schreiben(t.app.ordner.Stammdaten_Pfad(), alt));
+        QVERIFY(Datei_Schreiben(t.app.ordner.Stammdaten_Pfad(), alt));
         Verbindung v(t.app);
         Form2 f(t.app, v);
         f.Text1(1)->setText("demo");
@@ -188,21 +171,21 @@ private slots:
             QTest::qWait(100); // bytes still on their way would arrive within this time
             QCOMPARE(t.meldungen.eintraege.size(), 0);
         }
-        QCOMPARE(Lesen(t.app.ordner.Stammdaten_Pfad()), ersetzt ? datei : alt);
+        QCOMPARE(Datei_Lesen(t.app.ordner.Stammdaten_Pfad()), ersetzt ? datei : alt);
         QCOMPARE(QDir(t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
     }
 
     void server_closing_mid_answer_keeps_the_old_file() {
         Gegen_Sim u({"--close-mid-answer"});
         QVERIFY(u.sim.Laeuft());
-        QVERIFY(Schreiben(u.sim.Stammdaten_Pfad(), Inhalt(200000)));
+        QVERIFY(Datei_Schreiben(u.sim.Stammdaten_Pfad(), Inhalt(200000)));
         const QByteArray alt = Inhalt(5000) + "alt";
-        QVERIFY(Schreiben(u.Ziel(), alt));
+        QVERIFY(Datei_Schreiben(u.Ziel(), alt));
         Form2 f(u.t.app, u.verbindung);
         QTest::mouseClick(f.cmd_Stammdaten(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(u.verbindung.Zustand() == Winsock_Klein::Verbunden, false, 10000);
         QCOMPARE(u.t.meldungen.eintraege.size(), 0);
-        QCOMPARE(Lesen(u.Ziel()), alt);
+        QCOMPARE(Datei_Lesen(u.Ziel()), alt);
         QCOMPARE(QDir(u.t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
     }
 
@@ -219,7 +202,7 @@ private slots:
         QFETCH(QString, art);
         Gegen_Sim u;
         QVERIFY(u.sim.Laeuft());
-        QVERIFY(Schreiben(u.sim.Stammdaten_Pfad(), Inhalt(3000)));
+        QVERIFY(Datei_Schreiben(u.sim.Stammdaten_Pfad(), Inhalt(3000)));
         const QString programm = u.t.programm.path();
         if (art == "ordner") {
             QVERIFY(QDir(programm).mkdir("Stammdaten.db3"));
@@ -228,7 +211,7 @@ private slots:
         } else {
             if (geteuid() == 0)
                 QSKIP("root writes into read-only folders");
-            QVERIFY(Schreiben(u.Ziel(), "alt"));
+            QVERIFY(Datei_Schreiben(u.Ziel(), "alt"));
             QVERIFY(QFile::setPermissions(programm, QFile::ReadOwner | QFile::ExeOwner));
         }
         Form2 f(u.t.app, u.verbindung);
@@ -241,7 +224,7 @@ private slots:
         QVERIFY(u.t.meldungen.eintraege[0].text.size() > anfang.size());
         QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Kritisch);
         if (art == "nur_lesen")
-            QCOMPARE(Lesen(u.Ziel()), "alt");
+            QCOMPARE(Datei_Lesen(u.Ziel()), "alt");
 
         // The dialog stays usable: the connection test still runs and answers.
         u.t.meldungen.eintraege.clear();
