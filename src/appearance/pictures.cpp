@@ -27,3 +27,7 @@ QIcon Bild_Symbol(const QString& name) {
     symbol.addPixmap(Bild(name, groesse * 2));
     return symbol;
 }
+
+Bildfeld::Bildfeld(const QString& name, QSize groesse, QWidget* parent) : QLabel(parent) {
+    setPixmap(Bild(name, groesse));
+}

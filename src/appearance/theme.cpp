@@ -151,6 +151,7 @@ QList<Art> Arten(const Farbpalette& p) {
         {"Bibliotheks_Label",
          {{"ForeColor", schwarz}, {"Font", Schrift("Arial")}, {"BackColor", Wert(p.Fenster)}},
          Hintergrund_Und_Text},
+        {"Bildfeld", {}, nullptr},
         {"QLabel", {{"ForeColor", schwarz}, {"Font", Schrift("Arial")}}, Hintergrund_Und_Text},
     };
 }

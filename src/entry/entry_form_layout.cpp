@@ -47,16 +47,15 @@ Colorful2* Form1::Kopfleiste(QWidget* behaelter, int n, const QString& titel, co
 // The large logo on the toolbar's right end (wide mode) and the small one in the incident
 // panel's header strip (narrow mode).
 void Form1::Logos_Aufbauen(QWidget* flaeche) {
-    auto* gross = new QLabel(flaeche);
+    auto* gross = new Bildfeld(QStringLiteral("logo_breit"), {266, 57}, flaeche);
     gross->setObjectName(QStringLiteral("Picture1"));
-    gross->setPixmap(Bild(QStringLiteral("logo_breit"), {266, 57}));
     gross->raise();
     m_Teile[std::size_t(Formteil::Picture1)] = gross;
 
-    m_Img_logo = new QLabel(Colorful1->findChild<Colorful2*>(Name("Colorful21", 0)));
+    m_Img_logo = new Bildfeld(QStringLiteral("logo_schmal"), {109, 28},
+                              Colorful1->findChild<Colorful2*>(Name("Colorful21", 0)));
     m_Img_logo->setObjectName(QStringLiteral("Img_logo"));
     m_Img_logo->setGeometry(Pixel_Rechteck(120, 120, 1635, 420));
-    m_Img_logo->setPixmap(Bild(QStringLiteral("logo_schmal"), {109, 28}));
     m_Img_logo->hide();
     connect(cmd_breit, &QPushButton::toggled, this, &Form1::Breite_Umschalten);
 }

@@ -34,7 +34,8 @@ enum class Art {
     Option,           // option button
     Bibliothekslabel, // the library's label
     Label,            // the platform's label
-    Textfeld          // the platform's plain text field: keeps its designed font
+    Textfeld,         // the platform's plain text field: keeps its designed font
+    Bild              // a picture: left as it is
 };
 
 const QColor Fensterfarbe(0xEFEFEF);
@@ -180,6 +181,11 @@ void Pruefen(Art art, QWidget* w) {
         QVERIFY(!w->testAttribute(Qt::WA_SetFont));
         QCOMPARE(w->font(), QApplication::font(w));
         return;
+    case Art::Bild:
+        QVERIFY(qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->pixmap().isNull());
+        QVERIFY(!w->testAttribute(Qt::WA_SetFont));
+        QVERIFY(!w->testAttribute(Qt::WA_SetPalette));
+        return;
     }
 }
 
@@ -204,6 +210,8 @@ private slots:
             {Fenster::Erfassung, "Check_Sonst(1)", Art::Haken},
             {Fenster::Erfassung, "sevLabel1(0)", Art::Bibliothekslabel},
             {Fenster::Erfassung, "Geburtsdatum", Art::Label},
+            {Fenster::Erfassung, "Picture1", Art::Bild},
+            {Fenster::Erfassung, "Img_logo", Art::Bild},
             {Fenster::Einstellungen, "cmd_Test", Art::Knopf},
             {Fenster::Einstellungen, "Panel_Rechts", Art::Panel},
             {Fenster::Einstellungen, "Kopf_Links", Art::Leiste},
