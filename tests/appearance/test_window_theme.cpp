@@ -4,7 +4,9 @@
 #include "entry/caption_field.h"
 #include "entry/entry_form.h"
 #include "followup/followup_dialog.h"
+#include "link/archive.h"
 #include "link/connection.h"
+#include "link/requests.h"
 #include "settings_dialog/settings_form.h"
 #include "support/temp_app.h"
 
@@ -258,6 +260,41 @@ private slots:
         QWidget* w = g.fenster.get();
         QCOMPARE(w->palette().color(QPalette::Window), Fensterfarbe);
         QCOMPARE(Gemalt(w, {2, w->height() - 2}), Fensterfarbe);
+    }
+
+    // The follow-up grid as painted: rows alternating #FDFDFD and #F1F1F1, #A5A5A5 lines
+    // between the cells, blue column headings.
+    void followup_grid_as_painted() {
+        Test_Anwendung t;
+        Farben_Setzen(t.app.palette);
+        const QDateTime jetzt(QDate(2026, 12, 12), QTime(9, 30));
+        t.app.Jetzt = [jetzt] { return jetzt; };
+        for (int id : {1, 2}) {
+            t.app.antwort.Archiv_Zeile =
+                Archiv_Zeile_Bauen(jetzt, QStringLiteral("anna"), QStringList(56), QStringList(109),
+                                   QStringLiteral("000"));
+            Archiv_Schreiben(t.app, 100 + id, id);
+        }
+        Verbindung verbindung(t.app);
+        Form3 dialog(t.app, verbindung);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* gitter = dialog.findChild<QTableView*>(QStringLiteral("Grid_Daten"));
+        QCOMPARE(gitter->model()->rowCount(), 2);
+        const QImage bild = gitter->viewport()->grab().toImage();
+        const QRect zelle0 = gitter->visualRect(gitter->model()->index(0, 4));
+        const QRect zelle1 = gitter->visualRect(gitter->model()->index(1, 4));
+        QCOMPARE(bild.pixelColor(zelle0.right() - 3, zelle0.center().y()), Hell);
+        QCOMPARE(bild.pixelColor(zelle1.right() - 3, zelle1.center().y()), QColor(0xF1F1F1));
+        QCOMPARE(bild.pixelColor(zelle0.right() + 1, zelle0.center().y()), QColor(0xA5A5A5));
+        const QImage kopf = gitter->horizontalHeader()->grab().toImage();
+        bool blau = false;
+        for (int y = 0; y < kopf.height(); ++y)
+            for (int x = 0; x < kopf.width(); ++x) {
+                const QColor c = kopf.pixelColor(x, y);
+                blau |= c.blue() > 200 && c.red() < 60 && c.green() < 60;
+            }
+        QVERIFY(blau);
     }
 
     // Bold headings change only their font name; weight and size stay as designed.
