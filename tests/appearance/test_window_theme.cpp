@@ -122,6 +122,13 @@ void Knopf_Pruefen(QWidget* w) {
         QCOMPARE(Farbe(w, name), QColor(rgb));
         QVERIFY2(w->styleSheet().contains(QColor(rgb).name()), name);
     }
+    // As painted: the border, and the gradient from light at the top to darker at the bottom.
+    const QImage bild = w->grab().toImage();
+    const auto grau = [&](int y) { return qGray(bild.pixel(3, y)); };
+    QCOMPARE(bild.pixelColor(w->width() / 2, 0), QColor(0xC5C5C5));
+    QVERIFY2(qAbs(grau(1) - 0xF9) <= 5, qPrintable(QString::number(grau(1), 16)));
+    QVERIFY2(qAbs(grau(w->height() - 2) - 0xD5) <= 5,
+             qPrintable(QString::number(grau(w->height() - 2), 16)));
 }
 
 void Gitter_Pruefen(QWidget* w) {
