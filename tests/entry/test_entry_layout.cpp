@@ -176,28 +176,46 @@ private slots:
         QCOMPARE(Bild_Von(f.Breit()->icon()), Bild_Von(Bild_Symbol("breit")));
     }
 
-    // The four section captions are bold Arial labels at left 240 of the incident panel.
-    void section_captions_data() {
+    // The labels at their design places: the four section captions (bold) in the incident
+    // panel, the captions beside fields and the triage column header line; all Arial.
+    void captions_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("oben");
-        QTest::newRow("caller") << "M I T T E I L E R  (F5)" << 840;
-        QTest::newRow("location") << "E I N S A T Z O R T  (F6)" << 2040;
-        QTest::newRow("event") << "E R E I G N I S  (F7)" << 5040;
-        QTest::newRow("destination") << "Z I E L O R T  (F9)" << 7440;
+        QTest::addColumn<QString>("behaelter");
+        QTest::addColumn<QPoint>("lage"); // twips
+        QTest::addColumn<bool>("fett");
+        QTest::newRow("caller") << "M I T T E I L E R  (F5)"
+                                << "Colorful1" << QPoint(240, 840) << true;
+        QTest::newRow("location") << "E I N S A T Z O R T  (F6)"
+                                  << "Colorful1" << QPoint(240, 2040) << true;
+        QTest::newRow("event") << "E R E I G N I S  (F7)"
+                               << "Colorful1" << QPoint(240, 5040) << true;
+        QTest::newRow("destination") << "Z I E L O R T  (F9)"
+                                     << "Colorful1" << QPoint(240, 7440) << true;
+        QTest::newRow("birth date") << "Geburtsdatum"
+                                    << "frame_patient_name" << QPoint(2160, 390) << false;
+        QTest::newRow("age") << "Alter"
+                             << "frame_patient_name" << QPoint(5160, 390) << false;
+        QTest::newRow("prefix") << "Prefix:"
+                                << "Frame_sichtungen" << QPoint(4200, 720) << false;
+        QTest::newRow("triage columns")
+            << "Datum            Uhrzeit     Sichter                       Kategorie"
+            << "Frame_sichtungen" << QPoint(1440, 1080) << false;
     }
-    void section_captions() {
+    void captions() {
         QFETCH(QString, text);
-        QFETCH(int, oben);
+        QFETCH(QString, behaelter);
+        QFETCH(QPoint, lage);
+        QFETCH(bool, fett);
         Formtest f;
         const QLabel* label = nullptr;
-        for (const QLabel* l : f.Teil(T::Colorful1)->findChildren<QLabel*>())
+        for (const QLabel* l : f.form.findChildren<QLabel*>())
             if (l->text() == text)
                 label = l;
         QVERIFY(label);
-        QCOMPARE(label->parentWidget(), f.Teil(T::Colorful1));
-        QCOMPARE(label->pos(), QPoint(Pixel(240), Pixel(oben)));
+        QCOMPARE(label->parentWidget()->objectName(), behaelter);
+        QCOMPARE(label->pos(), QPoint(Pixel(lage.x()), Pixel(lage.y())));
         QCOMPARE(label->font().family(), QStringLiteral("Arial"));
-        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().bold(), fett);
     }
 
     // Every visible field lies inside its panel or frame, and no two fields' editors overlap
