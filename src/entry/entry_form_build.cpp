@@ -108,10 +108,11 @@ void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
     Coolbar1->setIconSize(QSize(32, 32));
     Coolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const Werkzeugdefinition& w : Werkzeuge) {
+        if (!Coolbar1->actions().isEmpty())
+            Coolbar1->addSeparator();
         QAction* aktion = Coolbar1->addAction(Bild_Symbol(w.bild), w.text);
         aktion->setData(w.schluessel);
         connect(aktion, &QAction::triggered, this, [this, s = w.schluessel] { Werkzeug_Klick(s); });
-        Coolbar1->addSeparator();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolBar>
 #include <QtTest>
 
 namespace {
@@ -279,6 +280,11 @@ private slots:
         QCOMPARE(f.Teil(T::Colorful3)->geometry(), patient);
         QCOMPARE(f.form.rect().contains(f.Teil(T::Colorful3)->geometry()), !schmal);
         QVERIFY(f.form.rect().contains(f.Teil(T::Colorful1)->geometry()));
+        // Every toolbar button stays on the toolbar, none moves into its overflow.
+        auto* leiste = f.form.Werkzeugleiste();
+        for (QAction* aktion : leiste->actions())
+            if (!aktion->isSeparator())
+                QVERIFY2(leiste->widgetForAction(aktion)->isVisible(), qPrintable(aktion->text()));
     }
 
     // Maximising widens the patient panel and its strips, centres the captions again and moves
