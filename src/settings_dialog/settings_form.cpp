@@ -38,6 +38,7 @@ QWidget* Erzeugen(const Form2_Element& e, QWidget* in) {
     case Element_Art::Kopfleiste: {
         auto* leiste = new Colorful2(in);
         auto* caption = new Bibliotheks_Label(e.text, leiste);
+        caption->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
         caption->setAlignment(Qt::AlignCenter);
         // Inside the strip's etched edge.
         caption->setGeometry(

@@ -313,6 +313,7 @@ private slots:
         QTest::newRow("settings heading")
             << Fenster::Einstellungen << "ZORNA Server" << QApplication::font().pointSize();
         QTest::newRow("header caption") << Fenster::Erfassung << "Patient" << 12;
+        QTest::newRow("settings header caption") << Fenster::Einstellungen << "Einstellungen" << 12;
     }
     void bold_headings_keep_weight_and_size() {
         QFETCH(Fenster, fenster);
