@@ -22,7 +22,12 @@ install_missing() {
     fi
 }
 
+# build [target...]: configures and builds the given targets, or everything.
 build() {
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$BUILD" -j "$(nproc)"
+    if [ $# -gt 0 ]; then
+        cmake --build "$BUILD" -j "$(nproc)" --target "$@"
+    else
+        cmake --build "$BUILD" -j "$(nproc)"
+    fi
 }

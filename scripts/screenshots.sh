@@ -3,6 +3,5 @@
 # offscreen from the real windows. Run it again after changing a window.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target zorna_screenshots
+build zorna_screenshots
 QT_QPA_PLATFORM=offscreen "$BUILD/bin/zorna_screenshots" "$ROOT/docs"
