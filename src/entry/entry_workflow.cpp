@@ -9,7 +9,6 @@
 #include "frame/date_format.h"
 #include "masterdata/autofill_grid.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -44,9 +43,10 @@ constexpr int Verschiebung = 5;
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
     if (event->type() != QEvent::KeyRelease || !objekt->isWidgetType())
         return QMainWindow::eventFilter(objekt, event);
-    // A release travels from the focus widget up to its window; take it once, where it starts.
+    // A release travels from the window's focus widget up to the window; take it once, where it
+    // starts. The window's own focus widget counts even while the window is not the active one.
     auto* w = static_cast<QWidget*>(objekt);
-    QWidget* anfang = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+    QWidget* anfang = focusWidget() ? focusWidget() : this;
     const auto* taste = static_cast<QKeyEvent*>(event);
     if (w == anfang && w->window() == this && !taste->isAutoRepeat() &&
         (taste->modifiers() & Gesperrt) == 0)

@@ -399,6 +399,19 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f.Eingabe(Feldgruppe(fokus_grp), fokus_nr));
     }
 
+    // The key reaches the form's focus field even while another window is the active one
+    // (a desktop without a window manager activates none).
+    void function_keys_without_active_window() {
+        Formtest f;
+        f.Tippen(E, 4, "Haupt");
+        QWidget andere;
+        andere.show();
+        andere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&andere));
+        QTest::keyClick(f.Eingabe(E, 4), Qt::Key_F7);
+        QCOMPARE(f.form->focusWidget(), f.Eingabe(E, 11));
+    }
+
     void toolbar_data() {
         QTest::addColumn<QString>("schluessel");
         QTest::addColumn<QStringList>("ablauf");
