@@ -95,15 +95,19 @@ int Beschriftetes_Feld::Beschriftungsbreite() const {
            2 * Innenabstand;
 }
 
+QLineEdit* Beschriftetes_Feld::Zeile() const {
+    return m_Zeile ? m_Zeile : (m_Liste ? m_Liste->lineEdit() : nullptr);
+}
+
+// Kept beside the editor: a choice field gets its line editor only when it becomes editable.
 void Beschriftetes_Feld::Setze_Max_Laenge(int zeichen) {
-    QLineEdit* zeile = m_Zeile ? m_Zeile : (m_Liste ? m_Liste->lineEdit() : nullptr);
-    if (zeile)
+    m_Max_Laenge = zeichen;
+    if (QLineEdit* zeile = Zeile())
         zeile->setMaxLength(zeichen > 0 ? zeichen : 32767);
 }
 
 int Beschriftetes_Feld::Max_Laenge() const {
-    const QLineEdit* zeile = m_Zeile ? m_Zeile : (m_Liste ? m_Liste->lineEdit() : nullptr);
-    return zeile ? zeile->maxLength() : 0;
+    return m_Max_Laenge;
 }
 
 void Beschriftetes_Feld::Setze_Erlaubte_Zeichen(const QString& zeichen) {
@@ -123,10 +127,9 @@ void Beschriftetes_Feld::Setze_Nur_Lesen(bool nur_lesen) {
 void Beschriftetes_Feld::Setze_Bearbeitbar(bool bearbeitbar) {
     if (!m_Liste || m_Liste->isEditable() == bearbeitbar)
         return;
-    const int laenge = Max_Laenge();
     m_Liste->setEditable(bearbeitbar);
     if (bearbeitbar) {
-        m_Liste->lineEdit()->setMaxLength(laenge > 0 ? laenge : 32767);
+        Setze_Max_Laenge(m_Max_Laenge);
         m_Liste->lineEdit()->installEventFilter(this);
     }
 }

@@ -82,6 +82,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    QLineEdit* Zeile() const; // the one-line editor of a text field or an editable list
     void Eingabe_Anordnen();
     void Hintergrund_Setzen(bool fokus);
 
@@ -91,6 +92,7 @@ private:
     QComboBox* m_Liste = nullptr;
     QCheckBox* m_Haken = nullptr;
 
+    int m_Max_Laenge = 0; // 0: no limit
     QString m_Beschriftung;
     int m_Beschriftungsbreite = -1;
     QColor m_Randfarbe{0x8E8E8E};

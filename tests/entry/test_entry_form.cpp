@@ -693,6 +693,10 @@ private slots:
                                                  << "";
         QTest::newRow("home nation: typed freely") << int(P) << 63 << "XX"
                                                    << "XX";
+        QTest::newRow("home nation: five at most") << int(P) << 63 << "ABCDEFG"
+                                                   << "ABCDE";
+        QTest::newRow("outside built-up areas: five at most") << int(E) << 24 << "ja, B27x"
+                                                              << "ja, B";
         QTest::newRow("remark: several lines") << int(P) << 9 << "a"
                                                << "a";
     }
