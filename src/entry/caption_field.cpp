@@ -274,9 +274,10 @@ bool Beschriftetes_Feld::eventFilter(QObject* objekt, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         // Enter moves on to the next field, as Tab does; a memo keeps it as a line break.
+        // The keypad's Enter always carries the keypad flag.
         const auto* taste = static_cast<QKeyEvent*>(event);
         if (objekt == m_Eingabe && !m_Memo && Ist_Eingabetaste(taste->key()) &&
-            taste->modifiers() == Qt::NoModifier) {
+            (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             emit Enter_Gedrueckt();
             focusNextChild();
             return true;

@@ -767,28 +767,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("weiter"); // the field that has the focus afterwards
         QTest::addColumn<Feldwerte>("felder");
-        QTest::newRow("street") << 4 << "Weender" << 5
-                                << Feldwerte{{4, "Weender Straße"},
-                                             {7, "37073"},
-                                             {8, "Göttingen"},
-                                             {42, "DE"}};
+        QTest::addColumn<bool>("ziffernblock"); // Enter of the numeric keypad
+        const Feldwerte strasse{{4, "Weender Straße"}, {7, "37073"}, {8, "Göttingen"}, {42, "DE"}};
+        QTest::newRow("street") << 4 << "Weender" << 5 << strasse << false;
+        QTest::newRow("street, keypad Enter") << 4 << "Weender" << 5 << strasse << true;
         // The destination place is followed by a patient field, not by its successor 43.
         QTest::newRow("destination place")
-            << 34 << "Duder" << -1 << Feldwerte{{33, "37115"}, {34, "Duderstadt"}, {43, "DE"}};
+            << 34 << "Duder" << -1 << Feldwerte{{33, "37115"}, {34, "Duderstadt"}, {43, "DE"}}
+            << false;
     }
     void lookup_takes_a_row_over() {
         QFETCH(int, nr);
         QFETCH(QString, text);
         QFETCH(int, weiter);
         QFETCH(Feldwerte, felder);
+        QFETCH(bool, ziffernblock);
+        const Qt::Key enter = ziffernblock ? Qt::Key_Enter : Qt::Key_Return;
+        const Qt::KeyboardModifiers mod = ziffernblock ? Qt::KeypadModifier : Qt::NoModifier;
         Formtest f({}, Fixture_Sql);
         QVERIFY(f.t.app.Stammdaten_DB);
         f.Tippen(E, nr, text);
         QTRY_VERIFY(f.form->Grid()->isVisible());
         QCOMPARE(f.form->Grid()->rowCount(), 1);
         // Enter is pressed in the lookup field; its release reaches the field focused then.
-        QTest::keyPress(f.Eingabe(E, nr), Qt::Key_Return);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyPress(f.Eingabe(E, nr), enter, mod);
+        QTest::keyRelease(QApplication::focusWidget(), enter, mod);
         if (weiter >= 0)
             QCOMPARE(QApplication::focusWidget(), f.Eingabe(E, weiter));
         QVERIFY(!f.form->Grid()->isVisible());
