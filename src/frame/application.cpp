@@ -7,8 +7,3 @@ void Grundwerte_Setzen(Anwendung& app) {
     app.Standard_Nation = QStringLiteral("DE");
     app.antwort.Warte_Senden = false;
 }
-
-void Einstellungen_Starten(Anwendung& app) {
-    Grundwerte_Setzen(app);
-    app.Einstellungs_Datei().Einstellungen_Laden(app.einstellungen);
-}

@@ -32,7 +32,5 @@ public:
     }
 };
 
-// The start-up steps that need no window: defaults, then the settings file.
-void Einstellungen_Starten(Anwendung& app);
-// The defaults alone: server, nation code, send flag (the settings file is not read).
+// The start-up defaults: server, nation code, send flag (the settings file is read after).
 void Grundwerte_Setzen(Anwendung& app);

@@ -6,12 +6,22 @@
 
 #include <QtTest>
 
+namespace {
+
+// The start-up steps of the settings: defaults, then the file.
+void Starten(Anwendung& app) {
+    Grundwerte_Setzen(app);
+    app.Einstellungs_Datei().Einstellungen_Laden(app.einstellungen);
+}
+
+} // namespace
+
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
     void first_start_gives_defaults() {
         Test_Anwendung t;
-        Einstellungen_Starten(t.app);
+        Starten(t.app);
         const Einstellungen& e = t.app.einstellungen;
         QCOMPARE(e.Server_Host, "localhost");
         QCOMPARE(e.Server_Port, qint16(4750));
@@ -36,7 +46,7 @@ private slots:
         QFETCH(QByteArray, inhalt);
         Test_Anwendung t;
         QVERIFY(Datei_Schreiben(t.app.ordner.Settings_Pfad(), inhalt));
-        Einstellungen_Starten(t.app);
+        Starten(t.app);
         QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
         QVERIFY(t.app.einstellungen.Login.isEmpty());
     }
@@ -68,7 +78,7 @@ private slots:
         datei.Einstellung_Schreiben("SERVER", "");
         QCOMPARE(Datei_Lesen(t.app.ordner.Settings_Pfad()),
                  QByteArray("[MOBIL]\r\nSERVER=_\t_ENDEZEICHEN\r\n"));
-        Einstellungen_Starten(t.app);
+        Starten(t.app);
         QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
         datei.Einstellung_Schreiben("LOGIN", QString::fromUtf8(" Jörg "));
         QCOMPARE(datei.Einstellung_Lesen("LOGIN"), QString::fromUtf8(" Jörg "));
@@ -116,7 +126,7 @@ private slots:
         QFETCH(int, aktiv);
         Test_Anwendung t;
         t.app.Einstellungs_Datei().Einstellung_Schreiben("VORBELEG_AKTIV", wert);
-        Einstellungen_Starten(t.app);
+        Starten(t.app);
         QCOMPARE(int(t.app.einstellungen.Vorbeleg_Aktiv), aktiv);
     }
 
@@ -134,7 +144,7 @@ private slots:
         QCOMPARE(t.app.Einstellungs_Datei().Einstellung_Lesen("PASSWORT"),
                  Text_Verschluesseln("geheim"));
         QVERIFY(!Datei_Lesen(t.app.ordner.Settings_Pfad()).contains("geheim"));
-        Einstellungen_Starten(t.app);
+        Starten(t.app);
         const Einstellungen& e = t.app.einstellungen;
         QCOMPARE(e.Server_Host, "zorna.example");
         QCOMPARE(e.Login, "rw1");
