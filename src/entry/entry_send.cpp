@@ -3,21 +3,21 @@
 #include "entry/entry_form.h"
 #include "frame/application.h"
 
+#include <QApplication>
+
 namespace {
 
 constexpr int Strasse = 4;
 constexpr int Meldebild = 11;
 
-// The busy pointer over a window for as long as the guard lives.
+// The busy pointer for as long as the guard lives, over every control of the form: the
+// fields' own pointers would hide a pointer set on the window alone.
 class Sanduhr {
 public:
-    explicit Sanduhr(QWidget& fenster) : m_Fenster(fenster) { fenster.setCursor(Qt::WaitCursor); }
-    ~Sanduhr() { m_Fenster.unsetCursor(); }
+    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
-
-private:
-    QWidget& m_Fenster;
 };
 
 } // namespace
@@ -27,7 +27,7 @@ void Form1::Einsatz_Senden() {
         !Text(Einsatzfelder, Strasse).isEmpty() && !Text(Einsatzfelder, Meldebild).isEmpty();
     if (!vollstaendig && !m_App.meldungen.Fragen(QStringLiteral("Einsatz absenden?")))
         return;
-    Sanduhr sanduhr(*this);
+    const Sanduhr sanduhr;
     const Verbindung::Ergebnis ergebnis = m_Verbindung.Verbinden();
     if (ergebnis == Verbindung::Ergebnis::Belegt)
         return;

@@ -131,6 +131,12 @@ QStringList Leere_Einsatzwerte() {
     return werte;
 }
 
+// The pointer the user sees over a widget: the application's override, else the widget's own.
+Qt::CursorShape Zeiger_Ueber(const QWidget* w) {
+    const QCursor* vorrang = QApplication::overrideCursor();
+    return vorrang ? vorrang->shape() : w->cursor().shape();
+}
+
 struct Eingabe {
     Feldgruppe gruppe;
     int nr;
@@ -235,11 +241,12 @@ private slots:
         patient[20] = "12.12.2026 14:03";
         patient[18] = "12.12.2026 14:08";
 
-        // The pointer while the socket changes state inside the send.
+        // The pointer over the form and over a field while the socket changes state inside
+        // the send.
         QList<Qt::CursorShape> zeiger;
         const auto beobachter =
             connect(&f.form->Winsock().Socket(), &Winsock_Klein::Zustand_Geaendert, this,
-                    [&] { zeiger << f.form->cursor().shape(); });
+                    [&] { zeiger << Zeiger_Ueber(f.form.get()) << Zeiger_Ueber(f.Eingabe(E, 4)); });
         f.Taste(Qt::Key_F3);
         disconnect(beobachter);
         QTRY_VERIFY(!Teile(server).isEmpty());
@@ -248,7 +255,8 @@ private slots:
         QVERIFY(!zeiger.isEmpty());
         QVERIFY(std::all_of(zeiger.begin(), zeiger.end(),
                             [](Qt::CursorShape z) { return z == Qt::WaitCursor; }));
-        QCOMPARE(f.form->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(f.form.get()), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(f.Eingabe(E, 4)), Qt::IBeamCursor);
 
         const QStringList teile = Teile(server);
         QCOMPARE(teile[0], QStringLiteral("MOBILE_ERFASSUNG"));
@@ -351,7 +359,8 @@ private slots:
                  QStringLiteral("Keine Verbindung zu ZORNA am Host: <127.0.0.1> Port 4750"));
         QCOMPARE(f.t.meldungen.eintraege.last().symbol, Symbol::Keins);
         QCOMPARE(f.t.app.antwort.Archiv_Zeile, QStringLiteral("frueher"));
-        QCOMPARE(f.form->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(f.form.get()), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(f.Eingabe(E, 4)), Qt::IBeamCursor);
     }
 
     // Keys at window level, in any field, and only without Shift, Ctrl or Alt.
