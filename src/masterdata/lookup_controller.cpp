@@ -165,6 +165,9 @@ void Nachschlage_Steuerung::Zeile_Gewechselt(int zeile) {
 
 void Nachschlage_Steuerung::Zelle_Geklickt(int zeile) {
     Zeile_Gewechselt(zeile);
+    // A click is no key release: an Enter release still awaited (it may have gone to a
+    // control outside the entry fields) must not swallow it.
+    m_Enter_Erledigt = false;
     const Feldgruppe gruppe = m_Feldgruppe == Einsatzfelder ? Einsatzfelder : Patientenfelder;
     Taste_Losgelassen(gruppe, m_Uebernahme_Index, Qt::Key_Return);
     m_Gewaehlte_ID = Zeilen_ID(m_Grid.Zeile(zeile));

@@ -264,6 +264,21 @@ private slots:
         QCOMPARE(form->steuerung->Gewaehlte_ID(), 1);
     }
 
+    // The release of an Enter that took a row over can land outside the entry fields (after
+    // the destination place comes a button); a later click in the grid must still take over.
+    void click_after_an_enter_released_outside_the_fields() {
+        Tippen(Einsatzfelder, 34, "hann.");
+        Taste(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form->knopf);
+        QLineEdit* edit = Tippen(Patientenfelder, 22, "83");
+        Autofill_Grid* grid = form->grid;
+        QVERIFY(!grid->isHidden());
+        const QRect zelle = grid->visualItemRect(grid->item(0, 1));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        QVERIFY(grid->isHidden());
+        QCOMPARE(edit->text(), QString("Rettung Göttingen 1/83-1"));
+    }
+
     void click_on_a_later_street_row() {
         Tippen(Einsatzfelder, 4, "Haupt");
         Autofill_Grid* grid = form->grid;
