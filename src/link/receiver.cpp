@@ -1,6 +1,8 @@
 #include "link/receiver.h"
 
+#include "frame/ansi_text.h"
 #include "link/dispatcher.h"
+#include "link/protocol.h"
 #include "link/response_state.h"
 
 #include <cctype>
@@ -8,9 +10,10 @@
 
 namespace {
 
-const QByteArray Start("\x05");
-const QByteArray Ende("\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04");
-const QByteArray Datenbank_Kopf = QByteArrayLiteral("HIER_MOBIL_DATENBANK\t");
+const QByteArray Start = Ansi_Bytes(Protokoll::Nachricht_Start);
+const QByteArray Ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
+const QByteArray Datenbank_Kopf =
+    Ansi_Bytes(Protokoll::HIER_MOBIL_DATENBANK + Protokoll::Feldtrenner);
 constexpr qsizetype Hoechste_Stellen = 18;           // more digits than this cannot be a file size
 constexpr qint64 Hoechste_Reserve = qint64(1) << 28; // a lying size must not reserve more
 
