@@ -7,6 +7,7 @@
 #include "link/protocol.h"
 #include "link/test_server.h"
 #include "masterdata/autofill_grid.h"
+#include "support/files.h"
 #include "support/temp_app.h"
 
 #include <QAction>
@@ -506,6 +507,19 @@ private slots:
         QVERIFY(!f.form->Feld(E, 37)->isVisible());
         QVERIFY(f.form->Feld(E, 4)->isVisible());
         QCOMPARE(f.form->Winsock().Zustand(), 0); // no connection at start-up
+    }
+
+    // Start-up shows no message of its own, even over a binary settings file and a master
+    // database that is no database.
+    void startup_shows_no_message() {
+        Test_Anwendung t;
+        QVERIFY(Datei_Schreiben(t.app.ordner.Settings_Pfad(),
+                                QByteArray("\0\xff[MOBIL]\r\nSERVER=_\tx", 21)));
+        QVERIFY(Datei_Schreiben(t.app.ordner.Stammdaten_Pfad(), "kein SQLite"));
+        Form1 form(t.app);
+        QVERIFY(t.meldungen.eintraege.isEmpty());
+        QCOMPARE(t.app.einstellungen.Server_Host, QStringLiteral("localhost"));
+        QCOMPARE(form.Liste(Patientenfelder, 2).size(), 4);
     }
 
     void clearing_data() {
