@@ -103,10 +103,11 @@ private slots:
         Archivieren(a.t.app, Archiv);
         a.Oeffnen();
         a.Zeile_Klicken(0);
+        a.dialog->Einsatzmittel_Status_Setzen(QStringLiteral("3"));
         a.Klicken("cmd_hole_Status");
         QCOMPARE(a.t.meldungen.Letzter_Text(), QStringLiteral("Keine Verbindung zu ZORNA"));
         QCOMPARE(a.t.meldungen.eintraege.last().symbol, Symbol::Information);
-        QCOMPARE(a.Label_EM(1), QString());
+        QCOMPARE(a.Label_EM(1), QStringLiteral("3"));
     }
 
     // Fetch, change within the table, then a further change is tested against the new status.
