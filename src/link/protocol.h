@@ -37,4 +37,6 @@ inline const QString STATUS_GEAENDERT = QString::fromUtf8("STATUS_GEÄNDERT");
 inline const QString VERBLEIB_GEAENDERT = QString::fromUtf8("VERBLEIB_GEÄNDERT");
 inline const QString VERBLEIB_NICHT_GEAENDERT = QString::fromUtf8("VERBLEIB_NICHT_GEÄNDERT");
 
+constexpr quint16 Server_Port = 4750;
+
 } // namespace Protokoll
