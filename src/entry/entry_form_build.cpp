@@ -248,10 +248,12 @@ QWidget* Form1::Steuerelement(Tabziel ziel) const {
     return nullptr;
 }
 
+// A field is ordered as its box, which hands the focus and its policy on to the editor: the
+// box moves together with the editor, so no box stays behind as a stray stop in the ring.
 void Form1::Tabreihenfolge_Setzen() {
     QWidget* vorher = nullptr;
     for (const Tabschritt& schritt : Tabreihenfolge()) {
-        QWidget* w = schritt.ziel == Tabziel::Feld ? Feld(schritt.gruppe, schritt.nr)->Eingabe()
+        QWidget* w = schritt.ziel == Tabziel::Feld ? Feld(schritt.gruppe, schritt.nr)
                                                    : Steuerelement(schritt.ziel);
         w->setFocusPolicy(Qt::StrongFocus);
         if (vorher)

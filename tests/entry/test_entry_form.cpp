@@ -695,6 +695,9 @@ private slots:
         QCOMPARE(nach(f.Eingabe(P, 27)), f.Eingabe(E, 34));
         QCOMPARE(erwartet.last(), f.form->Check_Dispo());
         QVERIFY(!erwartet.contains(f.form->Prefixfeld()->Eingabe()));
+        // Past the last stop Tab starts again at the first.
+        f.Taste(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), erwartet.first());
     }
 
     void field_input_rules_data() {
