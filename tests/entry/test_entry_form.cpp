@@ -427,17 +427,28 @@ private slots:
         QTest::addColumn<QStringList>("ablauf");
         QTest::addColumn<bool>("geleert");
         QTest::addColumn<bool>("offen");
-        QTest::newRow("neu clears, grid stays") << "neu" << QStringList() << true << true;
-        QTest::newRow("aendern") << "aendern" << QStringList{"folgedialog"} << false << true;
-        QTest::newRow("settings") << "settings" << QStringList{"einstellungen"} << false << true;
-        QTest::newRow("Hilfe does nothing") << "" << QStringList() << false << true;
-        QTest::newRow("ende closes") << "ende" << QStringList() << false << false;
+        QTest::addColumn<int>("knopf"); // the mouse button
+        const int links = Qt::LeftButton;
+        const int rechts = Qt::RightButton;
+        QTest::newRow("neu clears, grid stays") << "neu" << QStringList() << true << true << links;
+        QTest::newRow("aendern") << "aendern" << QStringList{"folgedialog"} << false << true
+                                 << links;
+        QTest::newRow("settings") << "settings" << QStringList{"einstellungen"} << false << true
+                                  << links;
+        QTest::newRow("Hilfe does nothing") << "" << QStringList() << false << true << links;
+        QTest::newRow("ende closes") << "ende" << QStringList() << false << false << links;
+        // Only the primary button acts.
+        QTest::newRow("neu, right button") << "neu" << QStringList() << false << true << rechts;
+        QTest::newRow("aendern, right button")
+            << "aendern" << QStringList() << false << true << rechts;
+        QTest::newRow("ende, right button") << "ende" << QStringList() << false << true << rechts;
     }
     void toolbar() {
         QFETCH(QString, schluessel);
         QFETCH(QStringList, ablauf);
         QFETCH(bool, geleert);
         QFETCH(bool, offen);
+        QFETCH(int, knopf);
         Formtest f;
         Testserver server;
         f.An_Server(server);
@@ -446,7 +457,8 @@ private slots:
         f.form->Grid()->show();
         QAction* aktion = f.form->Werkzeug(schluessel);
         QVERIFY(aktion);
-        QTest::mouseClick(f.form->Werkzeugleiste()->widgetForAction(aktion), Qt::LeftButton);
+        QTest::mouseClick(f.form->Werkzeugleiste()->widgetForAction(aktion),
+                          Qt::MouseButton(knopf));
         QCOMPARE(f.ablauf, ablauf);
         QCOMPARE(f.form->Text(E, 12).isEmpty(), geleert);
         QVERIFY(!f.form->Grid()->isHidden()); // only the keys hide the grid
