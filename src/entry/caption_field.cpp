@@ -48,6 +48,10 @@ Beschriftetes_Feld::Beschriftetes_Feld(Feldart art, QWidget* parent)
         m_Memo->setFrameShape(QFrame::NoFrame);
         m_Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         m_Memo->setTabChangesFocus(true);
+        // The text area hands its focus to the memo; with a policy of its own it moves along
+        // when the tab order is set, instead of staying behind as a stray stop for Shift+Tab.
+        m_Memo->viewport()->setFocusPolicy(Qt::ClickFocus);
+        m_Memo->setFocusPolicy(Qt::StrongFocus);
         m_Eingabe = m_Memo;
         break;
     case Feldart::Auswahl:

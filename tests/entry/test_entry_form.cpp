@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QToolBar>
@@ -707,9 +708,17 @@ private slots:
         QCOMPARE(nach(f.Eingabe(P, 27)), f.Eingabe(E, 34));
         QCOMPARE(erwartet.last(), f.form->Check_Dispo());
         QVERIFY(!erwartet.contains(f.form->Prefixfeld()->Eingabe()));
-        // Past the last stop Tab starts again at the first.
+        // Past the last stop Tab starts again at the first; Shift+Tab walks the ring back.
         f.Taste(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), erwartet.first());
+        for (int i = erwartet.size() - 1; i >= 0; --i) {
+            f.Taste(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(QApplication::focusWidget() == erwartet[i], qPrintable(QString::number(i)));
+        }
+        // A click into a remark's text area still puts the focus into the remark.
+        auto* vermerk = qobject_cast<QPlainTextEdit*>(f.Eingabe(E, 14));
+        QTest::mouseClick(vermerk->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), vermerk);
     }
 
     void field_input_rules_data() {
