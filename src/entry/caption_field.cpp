@@ -110,10 +110,6 @@ void Beschriftetes_Feld::Setze_Max_Laenge(int zeichen) {
         zeile->setMaxLength(zeichen > 0 ? zeichen : 32767);
 }
 
-int Beschriftetes_Feld::Max_Laenge() const {
-    return m_Max_Laenge;
-}
-
 void Beschriftetes_Feld::Setze_Erlaubte_Zeichen(const QString& zeichen) {
     if (m_Zeile)
         m_Zeile->setValidator(zeichen.isEmpty() ? nullptr : new Zeichenpruefer(zeichen, this));

@@ -33,7 +33,6 @@ public:
     int Beschriftungsbreite() const;
 
     void Setze_Max_Laenge(int zeichen); // 0: no limit
-    int Max_Laenge() const;
     // Only these characters can be typed; empty allows every character.
     void Setze_Erlaubte_Zeichen(const QString& zeichen);
     void Setze_Nur_Lesen(bool nur_lesen);
