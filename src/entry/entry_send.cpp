@@ -2,23 +2,12 @@
 #include "entry/caption_field.h"
 #include "entry/entry_form.h"
 #include "frame/application.h"
-
-#include <QApplication>
+#include "platform/busy_pointer.h"
 
 namespace {
 
 constexpr int Strasse = 4;
 constexpr int Meldebild = 11;
-
-// The busy pointer for as long as the guard lives, over every control of the form: the
-// fields' own pointers would hide a pointer set on the window alone.
-class Sanduhr {
-public:
-    Sanduhr() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace
 

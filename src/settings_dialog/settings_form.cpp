@@ -9,6 +9,7 @@
 #include "link/connection.h"
 #include "link/database_store.h"
 #include "link/requests.h"
+#include "platform/busy_pointer.h"
 #include "settings_dialog/settings_layout.h"
 
 #include <QEventLoop>
@@ -95,29 +96,6 @@ int Balkenwert(qint64 wert) {
     return int(std::clamp<qint64>(wert, 0, std::numeric_limits<int>::max()));
 }
 
-// The busy pointer over the dialog while an exchange runs; afterwards the pointer it had, so
-// a click ignored during another exchange leaves that one's pointer busy.
-class Sanduhr {
-public:
-    explicit Sanduhr(QWidget* w)
-        : m_W(w), m_Gesetzt(w->testAttribute(Qt::WA_SetCursor)), m_Vorher(w->cursor()) {
-        m_W->setCursor(Qt::WaitCursor);
-    }
-    ~Sanduhr() {
-        if (m_Gesetzt)
-            m_W->setCursor(m_Vorher);
-        else
-            m_W->unsetCursor();
-    }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-
-private:
-    QWidget* m_W;
-    bool m_Gesetzt;
-    QCursor m_Vorher;
-};
-
 } // namespace
 
 Form2::Form2(Anwendung& app, Verbindung& verbindung, QWidget* parent)
@@ -193,7 +171,7 @@ bool Form2::Verbinden() {
 }
 
 void Form2::Verbindung_Testen() {
-    const Sanduhr sanduhr(this);
+    const Sanduhr sanduhr;
     if (!Verbinden())
         return;
     m_App.antwort.Antwort_Text.clear();
@@ -241,7 +219,7 @@ void Form2::Stammdaten_Holen() {
         m_App.meldungen.Zeigen(QStringLiteral("Kein Login eingetragen"), Symbol::Ausruf);
         return;
     }
-    const Sanduhr sanduhr(this);
+    const Sanduhr sanduhr;
     if (!Verbinden())
         return;
     sevProgressBar1()->setValue(0);

@@ -8,6 +8,7 @@
 #include "link/test_server.h"
 #include "masterdata/autofill_grid.h"
 #include "support/files.h"
+#include "support/pointer.h"
 #include "support/temp_app.h"
 
 #include <QAction>
@@ -131,12 +132,6 @@ QStringList Leere_Einsatzwerte() {
     QStringList werte(56);
     werte[16] = QStringLiteral("-1");
     return werte;
-}
-
-// The pointer the user sees over a widget: the application's override, else the widget's own.
-Qt::CursorShape Zeiger_Ueber(const QWidget* w) {
-    const QCursor* vorrang = QApplication::overrideCursor();
-    return vorrang ? vorrang->shape() : w->cursor().shape();
 }
 
 struct Eingabe {

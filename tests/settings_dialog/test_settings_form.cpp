@@ -2,6 +2,7 @@
 #include "link/connection.h"
 #include "loopback_server.h"
 #include "settings_dialog/settings_form.h"
+#include "support/pointer.h"
 #include "support/temp_app.h"
 
 #include <QElapsedTimer>
@@ -306,7 +307,7 @@ private slots:
         Tippen(f.Text1(1), "hans");
         Tippen(f.Text1(2), "neues");
         Qt::CursorShape beim_senden = Qt::ArrowCursor;
-        u.server.bei_anfrage = [&] { beim_senden = f.cursor().shape(); };
+        u.server.bei_anfrage = [&] { beim_senden = Zeiger_Ueber(f.Text1(1)); };
         QElapsedTimer uhr;
         uhr.start();
         QTest::mouseClick(f.cmd_Test(), Qt::LeftButton);
@@ -323,7 +324,7 @@ private slots:
         else
             QVERIFY2(dauer < 2000, qPrintable(QString::number(dauer)));
         QCOMPARE(beim_senden, Qt::WaitCursor);
-        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
         QCOMPARE(u.t.app.einstellungen.Passwort, "altes");
         QCOMPARE(u.t.app.einstellungen.Login, "alt");
         QVERIFY(!QFile::exists(u.t.app.ordner.Settings_Pfad()));
@@ -352,7 +353,7 @@ private slots:
         Qt::CursorShape beim_zweiten = Qt::ArrowCursor;
         QTimer::singleShot(300, &f, [&] {
             QTest::mouseClick(knopf, Qt::LeftButton);
-            beim_zweiten = f.cursor().shape();
+            beim_zweiten = Zeiger_Ueber(&f);
         });
         QTest::mouseClick(knopf, Qt::LeftButton);
         QCOMPARE(beim_zweiten, Qt::WaitCursor);
@@ -360,7 +361,7 @@ private slots:
         QCOMPARE(t.meldungen.eintraege[0].text,
                  "Keine Verbindung zu ZORNA am Host: <127.0.0.1> über Port 4750");
         QCOMPARE(t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
-        QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
     }
 
     // The download checks the typed host and login before any network activity.
@@ -414,7 +415,7 @@ private slots:
             QTRY_COMPARE(u.server.anfragen[0],
                          "MOBIL_GET_DB\thans\t" + Text_Verschluesseln("neu").toLatin1());
             QTRY_COMPARE(f.Label_Status()->text(), "7 / 10");
-            QCOMPARE(f.cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
             QCOMPARE(u.verbindung.Verteiler().Fenster(), &f);
         }
         QCOMPARE(u.verbindung.Verteiler().Fenster(), nullptr);
