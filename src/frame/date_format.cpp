@@ -1,5 +1,7 @@
 #include "frame/date_format.h"
 
+#include <QStringList>
+
 namespace {
 const QString Datumsformat = QStringLiteral("dd.MM.yyyy");
 }
@@ -21,12 +23,11 @@ QString Datum_Und_Uhrzeit(const QDateTime& moment) {
 }
 
 QDate Datum_Lesen(const QString& text) {
-    for (const char* format : {"d.M.yyyy", "d.M.yy"}) {
-        const QDate datum = QDate::fromString(text.trimmed(), QLatin1String(format));
-        if (datum.isValid())
-            return datum;
-    }
-    return {};
+    QStringList teile = text.trimmed().split(u'.');
+    // Two-digit years as the desktop reads them: 00 to 29 in this century, 30 to 99 in the last.
+    if (teile.size() == 3 && teile[2].size() == 2)
+        teile[2].prepend(teile[2] < u"30" ? u"20" : u"19");
+    return QDate::fromString(teile.join(u'.'), QStringLiteral("d.M.yyyy"));
 }
 
 QDateTime Datum_Zeit_Lesen(const QString& text) {

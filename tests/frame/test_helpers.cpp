@@ -1,4 +1,5 @@
 #include "frame/ansi_text.h"
+#include "frame/date_format.h"
 #include "frame/number_value.h"
 #include "frame/small_routines.h"
 
@@ -43,6 +44,24 @@ private slots:
     void range_check() {
         QCOMPARE(Ganzzahl_Im_Bereich(u"32767", -32768, 32767), 32767);
         QVERIFY(!Ganzzahl_Im_Bereich(u"40000", -32768, 32767).has_value());
+    }
+
+    void date_reading_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        QTest::newRow("full") << "14.03.1961" << QDate(1961, 3, 14);
+        QTest::newRow("single digits") << " 1.2.2005 " << QDate(2005, 2, 1);
+        QTest::newRow("two digits, this century") << "1.2.05" << QDate(2005, 2, 1);
+        QTest::newRow("two digits, last century") << "1.2.61" << QDate(1961, 2, 1);
+        QTest::newRow("leap day 2000") << "29.02.00" << QDate(2000, 2, 29);
+        QTest::newRow("no leap day") << "29.02.2001" << QDate();
+        QTest::newRow("not a date") << "gestern" << QDate();
+        QTest::newRow("empty") << "" << QDate();
+    }
+    void date_reading() {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        QCOMPARE(Datum_Lesen(text), datum);
     }
 
     void list_index() {
