@@ -30,7 +30,7 @@ void Nachrichtenfenster::Zeigen(const QString& text, Symbol symbol) {
 }
 
 bool Nachrichtenfenster::Fragen(const QString& text) {
-    QMessageBox box(QMessageBox::Question, Programm_Titel, text,
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, Programm_Titel, text, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     return box.exec() == QMessageBox::Yes;
 }

@@ -7,4 +7,6 @@ QString Anwendungsdaten_Ordner() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString Programm_Ordner_Ermitteln() { return QCoreApplication::applicationDirPath(); }
+QString Programm_Ordner_Ermitteln() {
+    return QCoreApplication::applicationDirPath();
+}
