@@ -46,7 +46,7 @@ std::optional<QString> Schnellfuellung(int patient_nr, const QDateTime& jetzt) {
         return std::nullopt;
     switch (it->art) {
     case Fuellart::Datum_Und_Zeit:
-        return Kurzdatum(jetzt.date()) + u' ' + Uhrzeit(jetzt.time());
+        return Datum_Und_Uhrzeit(jetzt);
     case Fuellart::Nur_Datum:
         return Kurzdatum(jetzt.date());
     case Fuellart::Nur_Zeit:

@@ -19,15 +19,6 @@ namespace {
 constexpr int Lange_Liste = 31;
 constexpr int Kurze_Liste = 12;
 
-QRect Pixel_Von(const Twips_Rechteck& r) {
-    return Pixel_Rechteck(r.links, r.oben, r.breite, r.hoehe);
-}
-
-template <typename T> T* Platzieren(T* w, const Twips_Rechteck& lage) {
-    w->setGeometry(Pixel_Von(lage));
-    return w;
-}
-
 QLabel* Beschriftung(QWidget* behaelter, const QString& text, int links, int oben,
                      bool fett = false) {
     auto* label = new QLabel(text, behaelter);
@@ -47,17 +38,13 @@ QGroupBox* Rahmen(QWidget* behaelter) {
 }
 
 QPushButton* Knopf(QWidget* behaelter, const QString& name, const QString& text,
-                   const Twips_Rechteck& lage) {
-    auto* knopf = Platzieren(new QPushButton(text, behaelter), lage);
-    knopf->setObjectName(name);
-    return knopf;
+                   const QRect& lage) {
+    return Platzieren(new QPushButton(text, behaelter), lage, name);
 }
 
 QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& name, const QString& text,
-                             const Twips_Rechteck& lage) {
-    auto* haken = Platzieren(new QCheckBox(text, behaelter), lage);
-    haken->setObjectName(name);
-    return haken;
+                             const QRect& lage) {
+    return Platzieren(new QCheckBox(text, behaelter), lage, name);
 }
 
 // The toolbar: key, caption and picture.

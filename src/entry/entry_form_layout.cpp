@@ -14,10 +14,6 @@ constexpr std::array<Formteil, 4> Leisten{Formteil::Anzahl, Formteil::Colorful21
 constexpr std::array<Formteil, 4> Leistentitel{Formteil::Anzahl, Formteil::sevLabel1_1,
                                                Formteil::sevLabel1_2, Formteil::sevLabel1_3};
 
-QRect Twips_Von(const QRect& pixel) {
-    return {Twips(pixel.x()), Twips(pixel.y()), Twips(pixel.width()), Twips(pixel.height())};
-}
-
 QString Name(const char* feld, int n) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(n);
 }
@@ -70,7 +66,7 @@ void Form1::Anordnen() {
         return; // still being built
     Lage(m_Lagen, Formteil::Client) = QRect(0, 0, Twips(width()), Twips(height()));
     for (std::size_t n = 1; n < Leistentitel.size(); ++n)
-        Lage(m_Lagen, Leistentitel[n]) = Twips_Von(Teil(Leistentitel[n])->geometry());
+        Lage(m_Lagen, Leistentitel[n]) = Twips_Rechteck(Teil(Leistentitel[n])->geometry());
     Groesse_Anpassen(m_Lagen);
     for (std::size_t i = 0; i < m_Teile.size(); ++i)
         if (m_Teile[i])

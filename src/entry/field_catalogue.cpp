@@ -21,9 +21,9 @@ constexpr int Aussen = -3000;    // hidden fields lie left of the panel
 constexpr int Zeilenhoehe = 240; // triage rows
 
 Felddefinition F(Feldgruppe gruppe, int nr, const QString& beschriftung, int max_laenge,
-                 Feldart art, int flags, Bereich bereich, Twips_Rechteck lage,
-                 const QString& erlaubt = {}, const QString& anfangstext = {},
-                 int beschriftungsbreite = -1, Listenstil stil = Listenstil::Lang) {
+                 Feldart art, int flags, Bereich bereich, QRect lage, const QString& erlaubt = {},
+                 const QString& anfangstext = {}, int beschriftungsbreite = -1,
+                 Listenstil stil = Listenstil::Lang) {
     return Felddefinition{gruppe, nr,      beschriftung, max_laenge,          art, flags, bereich,
                           lage,   erlaubt, anfangstext,  beschriftungsbreite, stil};
 }

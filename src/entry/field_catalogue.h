@@ -4,6 +4,7 @@
 #include "entry/record_access.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 // The catalogue of the entry form's fields: the record is these fields, addressed by array
@@ -20,13 +21,6 @@ enum class Bereich { Einsatzpanel, Patient_Name, Sichtungen };
 // and a short one that scrolls.
 enum class Listenstil { Lang, Kurz };
 
-struct Twips_Rechteck {
-    int links = 0;
-    int oben = 0;
-    int breite = 0;
-    int hoehe = 0;
-};
-
 inline constexpr int Feldhoehe = 285;
 
 struct Felddefinition {
@@ -37,7 +31,7 @@ struct Felddefinition {
     Feldart art;
     int flags;
     Bereich bereich;
-    Twips_Rechteck lage;
+    QRect lage;               // twips
     QString erlaubte_zeichen; // empty: any character
     QString anfangstext;
     int beschriftungsbreite = -1; // twips; -1: as wide as the caption text needs

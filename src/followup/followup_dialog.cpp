@@ -24,35 +24,30 @@ namespace {
 // Design positions in twips (left, top, width, height). The panel and the two buttons stand on
 // the window, the heading on the header bar, the status options in their frame, everything
 // else on the panel.
-struct Lage {
-    int links, oben, breite, hoehe;
-    QRect Rechteck() const { return Pixel_Rechteck(links, oben, breite, hoehe); }
-};
-
 // The inner window: the panel with its margins, the buttons below it.
-constexpr Lage Fenster{0, 0, 16215, 8655};
-constexpr Lage Panel{120, 120, 15975, 7695};
-constexpr Lage Kopfleiste{120, 240, 15735, 615};
-constexpr Lage Ueberschrift{240, 150, 6000, 315};
-constexpr Lage Auswahl_Label{240, 960, 1575, 255};
-constexpr Lage Check_alle{2040, 960, 2775, 255};
-constexpr Lage Grid_Daten{120, 1320, 15735, 3855};
-constexpr std::array<Lage, 4> Opt_was{{
+constexpr QRect Fenster{0, 0, 16215, 8655};
+constexpr QRect Panel{120, 120, 15975, 7695};
+constexpr QRect Kopfleiste{120, 240, 15735, 615};
+constexpr QRect Ueberschrift{240, 150, 6000, 315};
+constexpr QRect Auswahl_Label{240, 960, 1575, 255};
+constexpr QRect Check_alle{2040, 960, 2775, 255};
+constexpr QRect Grid_Daten{120, 1320, 15735, 3855};
+constexpr std::array<QRect, 4> Opt_was{{
     {240, 5280, 2175, 255},
     {240, 5640, 4095, 255},
     {240, 6000, 3735, 255},
     {240, 6480, 3735, 255},
 }};
-constexpr std::array<Lage, 2> Text1{{{3120, 5640, 12735, 285}, {3120, 6000, 12735, 285}}};
-constexpr std::array<Lage, 2> EM_Beschriftung{{{600, 6840, 900, 255}, {600, 7200, 900, 255}}};
-constexpr std::array<Lage, 2> Label_EM{{{1560, 6840, 3480, 255}, {1560, 7200, 1215, 255}}};
-constexpr Lage cmd_hole_Status{2880, 7200, 735, 255};
-constexpr Lage Status_Rahmen{5160, 6720, 2535, 855};
-constexpr Lage cmd_save{7200, 7920, 1695, 615};
-constexpr Lage cmd_zurueck{14040, 7920, 1815, 615};
+constexpr std::array<QRect, 2> Text1{{{3120, 5640, 12735, 285}, {3120, 6000, 12735, 285}}};
+constexpr std::array<QRect, 2> EM_Beschriftung{{{600, 6840, 900, 255}, {600, 7200, 900, 255}}};
+constexpr std::array<QRect, 2> Label_EM{{{1560, 6840, 3480, 255}, {1560, 7200, 1215, 255}}};
+constexpr QRect cmd_hole_Status{2880, 7200, 735, 255};
+constexpr QRect Status_Rahmen{5160, 6720, 2535, 855};
+constexpr QRect cmd_save{7200, 7920, 1695, 615};
+constexpr QRect cmd_zurueck{14040, 7920, 1815, 615};
 
 // opt_Status(i) stands in column i / 2 and row i % 2 of its frame: "1 3 7 6" over "2 4 8".
-Lage Status_Option_Lage(int i) {
+QRect Status_Option_Lage(int i) {
     return {240 + (i / 2) * 570, 270 + (i % 2) * 270, 495, 255};
 }
 
@@ -64,13 +59,6 @@ const std::array<int, 10> Spaltenbreiten = {800,  1800, 800,  1300, 3500,
                                             2000, 3000, 1600, 1600, 1400};
 constexpr int Spalte_ID = 0;
 constexpr int Spalte_Rufname = 8;
-
-template <typename W> W* Platzieren(W* widget, const Lage& lage, const QString& name = {}) {
-    widget->setGeometry(lage.Rechteck());
-    if (!name.isEmpty())
-        widget->setObjectName(name);
-    return widget;
-}
 
 QLabel* Beschriftung(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -90,7 +78,7 @@ Form3::Form3(Anwendung& app, Verbindung& verbindung, QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ändern"));
     setModal(true);
-    setFixedSize(Fenster.Rechteck().size());
+    setFixedSize(Pixel_Rechteck(Fenster).size());
     Steuerelemente_Anlegen();
     Design_Anwenden(this, m_App.palette);
     Liste_Einrichten();

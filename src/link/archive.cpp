@@ -38,23 +38,19 @@ QList<QByteArray> Zeilen(const QByteArray& inhalt) {
     return zeilen;
 }
 
-QString Teil(const QStringList& liste, qsizetype i) {
-    return liste.value(i);
-}
-
 QStringList Zellen(const QStringList& f) {
-    const QStringList e = Teil(f, 4).split(Protokoll::Listentrenner);
-    const QStringList p = Text_Entschluesseln(Teil(f, 5)).split(Protokoll::Listentrenner);
-    return {Teil(f, 0),
-            Teil(f, 2),
-            Teil(f, 1),
-            Teil(f, 3),
-            Teil(e, 4) + u' ' + Teil(e, 5) + QStringLiteral(", ") + Teil(e, 8),
-            Teil(e, 11),
-            Teil(p, 1) + QStringLiteral(", ") + Teil(p, 0) + QStringLiteral(", ") + Teil(p, 3),
-            Teil(p, 21),
-            Teil(p, 22),
-            Teil(p, 17)};
+    const QStringList e = f.value(4).split(Protokoll::Listentrenner);
+    const QStringList p = Text_Entschluesseln(f.value(5)).split(Protokoll::Listentrenner);
+    return {f.value(0),
+            f.value(2),
+            f.value(1),
+            f.value(3),
+            e.value(4) + u' ' + e.value(5) + QStringLiteral(", ") + e.value(8),
+            e.value(11),
+            p.value(1) + QStringLiteral(", ") + p.value(0) + QStringLiteral(", ") + p.value(3),
+            p.value(21),
+            p.value(22),
+            p.value(17)};
 }
 
 } // namespace
@@ -67,7 +63,7 @@ QList<QStringList> Archiv_Lesen(const QString& pfad, bool alle, const QDate& heu
     const QString tag = Kurzdatum(heute);
     for (const QByteArray& zeile : Zeilen(datei.readAll())) {
         const QStringList f = Ansi_Text(zeile).split(Protokoll::Feldtrenner);
-        if (alle || Teil(f, 2).startsWith(tag))
+        if (alle || f.value(2).startsWith(tag))
             zeilen.append(Zellen(f));
     }
     return zeilen;

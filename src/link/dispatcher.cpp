@@ -3,6 +3,7 @@
 #include "frame/ansi_text.h"
 #include "frame/application.h"
 #include "frame/number_value.h"
+#include "frame/template_text.h"
 #include "link/archive.h"
 #include "link/protocol.h"
 
@@ -78,22 +79,6 @@ QList<Regel> Tabelle_Bauen() {
          {}},
     };
     return t;
-}
-
-// Fills %1 and %2 in one pass, so a field that itself holds "%2" stays as it came.
-QString Meldung_Fuellen(const QString& vorlage, const QString& feld1, const QString& pfad) {
-    QString text;
-    for (qsizetype i = 0; i < vorlage.size(); ++i) {
-        const QChar c = vorlage[i];
-        const QChar n = i + 1 < vorlage.size() ? vorlage[i + 1] : QChar();
-        if (c == u'%' && (n == u'1' || n == u'2')) {
-            text += n == u'1' ? feld1 : pfad;
-            ++i;
-        } else {
-            text += c;
-        }
-    }
-    return text;
 }
 
 // The file's bytes: everything after the second tab, shared with the answer, not copied.
@@ -177,8 +162,10 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
             m_Fenster->Einsatzmittel_Status_Setzen(feld1);
         break;
     }
-    if (!regel.meldung.isEmpty())
-        m_App.meldungen.Zeigen(Meldung_Fuellen(regel.meldung, feld1,
-                                               QDir::toNativeSeparators(m_App.ordner.Log_Pfad())),
-                               regel.symbol);
+    if (regel.meldung.isEmpty())
+        return;
+    // %1 is answer field 1 as it came, %2 the archive's path.
+    const QString pfad = QDir::toNativeSeparators(m_App.ordner.Log_Pfad());
+    const auto einsetzen = [&](int n) { return n == 1 ? feld1 : pfad; };
+    m_App.meldungen.Zeigen(Vorlage_Fuellen(regel.meldung, einsetzen), regel.symbol);
 }

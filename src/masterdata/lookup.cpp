@@ -1,8 +1,7 @@
 #include "masterdata/lookup.h"
 
+#include "frame/template_text.h"
 #include "masterdata/database.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -40,18 +39,6 @@ void Zeilen_Anfuegen(QList<QStringList>& zeilen, const Ergebnis_Tabelle& tabelle
 }
 
 } // namespace
-
-QString Vorlage_Fuellen(const QString& vorlage, const std::function<QString(int)>& wert) {
-    static const QRegularExpression platzhalter(QStringLiteral("%(\\d+)"));
-    QString text;
-    qsizetype bis = 0;
-    for (const auto& treffer : platzhalter.globalMatch(vorlage)) {
-        text += QStringView(vorlage).mid(bis, treffer.capturedStart() - bis);
-        text += wert(treffer.captured(1).toInt());
-        bis = treffer.capturedEnd();
-    }
-    return text + vorlage.mid(bis);
-}
 
 QList<Suchanfrage> Nachschlage_Anfragen(const Nachschlagefeld& feld, const QString& t) {
     const Suchart* art = Suchart_Zu(feld.suchart);

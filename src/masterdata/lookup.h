@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +21,3 @@ std::optional<QList<QStringList>> Nachschlage_Zeilen(const std::shared_ptr<Daten
 
 // Every table and column that some lookup searches: what the search index must cover.
 Indexplan Suchindex_Plan();
-
-// Fills a template: %N becomes wert(N).
-QString Vorlage_Fuellen(const QString& vorlage, const std::function<QString(int)>& wert);

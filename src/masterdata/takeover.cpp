@@ -3,6 +3,7 @@
 #include "frame/application.h"
 #include "frame/number_value.h"
 #include "frame/small_routines.h"
+#include "frame/template_text.h"
 #include "masterdata/dispatch_suggestion.h"
 #include "masterdata/lookup.h"
 

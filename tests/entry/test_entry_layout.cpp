@@ -155,8 +155,7 @@ private slots:
                 const QString name = QStringLiteral("%1(%2)")
                                          .arg(d.gruppe == Einsatzfelder ? "sevText1" : "sevPatient")
                                          .arg(d.nr);
-                QTest::newRow(qPrintable(name))
-                    << name << QRect(d.lage.links, d.lage.oben, d.lage.breite, d.lage.hoehe);
+                QTest::newRow(qPrintable(name)) << name << d.lage;
             }
     }
     void start_state() {
