@@ -165,6 +165,16 @@ const QList<Tabschritt>& Tabreihenfolge() {
     return reihenfolge;
 }
 
+std::optional<Tabschritt> Naechster_Tabschritt(Feldgruppe gruppe, int nr) {
+    const auto& r = Tabreihenfolge();
+    const auto it = std::find_if(r.begin(), r.end(), [&](const Tabschritt& s) {
+        return s.ziel == Tabziel::Feld && s.gruppe == gruppe && s.nr == nr;
+    });
+    if (it == r.end())
+        return std::nullopt;
+    return std::next(it) == r.end() ? r.first() : *std::next(it);
+}
+
 bool Hat_Fokusfarbe(Feldgruppe gruppe, int nr) {
     if (gruppe == Patientenfelder)
         return nr >= 0 && nr <= 71;

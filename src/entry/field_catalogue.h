@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 // The catalogue of the entry form's fields: the record is these fields, addressed by array
 // and number. Positions and sizes are twips relative to the field's container.
@@ -67,6 +68,9 @@ struct Tabschritt {
 };
 
 const QList<Tabschritt>& Tabreihenfolge();
+
+// The stop that follows a field in the tab order; none for a field outside the order.
+std::optional<Tabschritt> Naechster_Tabschritt(Feldgruppe gruppe, int nr);
 
 // Whether a field gets the focus back colour: every patient field up to 71 and the incident
 // fields outside the excluded set.

@@ -1,6 +1,7 @@
 #include "masterdata/lookup_controller.h"
 
 #include "appearance/twips.h"
+#include "entry/field_catalogue.h"
 #include "frame/application.h"
 #include "masterdata/autofill_grid.h"
 #include "masterdata/lookup.h"
@@ -79,10 +80,21 @@ void Nachschlage_Steuerung::Feld_Fokus(Feldgruppe gruppe, int nr) {
     m_Uebernahme_Index = Nachfolger(gruppe, nr);
 }
 
+// The release of Enter belongs to the field the focus moves to, which takes the row over under
+// its own number; a lookup field's row goes over under its successor wherever the focus goes.
 void Nachschlage_Steuerung::Enter_Gedrueckt(Feldgruppe gruppe, int nr) {
     m_Enter_Erledigt = !m_Grid.isHidden();
-    if (m_Enter_Erledigt)
+    if (!m_Enter_Erledigt)
+        return;
+    if (Nachschlagefeld_Zu(gruppe, nr)) {
         Uebernehmen(gruppe, Nachfolger(gruppe, nr));
+        return;
+    }
+    const auto naechster = Naechster_Tabschritt(gruppe, nr);
+    if (naechster && naechster->ziel == Tabziel::Feld)
+        Uebernehmen(naechster->gruppe, naechster->nr);
+    else
+        m_Grid.hide();
 }
 
 void Nachschlage_Steuerung::Uebernehmen(Feldgruppe gruppe, int index) {

@@ -35,7 +35,8 @@ public:
     // An entry field got the keyboard focus.
     void Feld_Fokus(Feldgruppe gruppe, int nr);
     // Enter was pressed in an entry field, before the form moves the focus on. With the
-    // grid open, its current row is taken over under the field's successor number and the
+    // grid open, its current row is taken over under the lookup field's successor number, or
+    // for any other field under the number of the field next in the tab order, and the
     // release of this Enter is left alone, whichever control it reaches.
     void Enter_Gedrueckt(Feldgruppe gruppe, int nr);
     // A key (Qt::Key) was released in an entry field.

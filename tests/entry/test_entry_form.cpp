@@ -841,6 +841,64 @@ private slots:
             QCOMPARE(f.form->Text(E, feld), wert);
     }
 
+    // With the grid open, Enter in a field that is not the grid's lookup field hands the row
+    // to the next field in the tab order, which takes it over under its own number: only the
+    // destination postcode is followed by a take-over number (43); the others write nothing.
+    void enter_outside_the_lookup_field_data() {
+        QTest::addColumn<int>("gruppe"); // of both fields
+        QTest::addColumn<int>("suchfeld");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("feld"); // where Enter is pressed
+        QTest::addColumn<Feldwerte>("neu");
+        QTest::newRow("house number after a street") << int(E) << 4 << "Haupt" << 5 << Feldwerte{};
+        QTest::newRow("SR after a keyword") << int(E) << 10 << "RD" << 15 << Feldwerte{};
+        QTest::newRow("Prio after a report") << int(E) << 11 << "Atem" << 16 << Feldwerte{};
+        QTest::newRow("district after Zusatzinfo") << int(E) << 6 << "Weender" << 19 << Feldwerte{};
+        QTest::newRow("Abt. after a road") << int(E) << 25 << "A 7" << 26 << Feldwerte{};
+        QTest::newRow("department after an object") << int(E) << 29 << "Grund" << 30 << Feldwerte{};
+        QTest::newRow("destination number") << int(E) << 31 << "Haupt" << 32 << Feldwerte{};
+        QTest::newRow("nation after a place") << int(E) << 8 << "Duder" << 42 << Feldwerte{};
+        QTest::newRow("destination nation") << int(E) << 34 << "Duder" << 43 << Feldwerte{};
+        QTest::newRow("home house number") << int(P) << 7 << "Haupt" << 8 << Feldwerte{};
+        QTest::newRow("home nation") << int(P) << 6 << "Duder" << 63 << Feldwerte{};
+        QTest::newRow("destination postcode takes the place over")
+            << int(E) << 34 << "Duder" << 33
+            << Feldwerte{{33, "37115"}, {34, "Duderstadt"}, {43, "DE"}};
+    }
+    void enter_outside_the_lookup_field() {
+        QFETCH(int, gruppe);
+        QFETCH(int, suchfeld);
+        QFETCH(QString, text);
+        QFETCH(int, feld);
+        QFETCH(Feldwerte, neu);
+        const auto g = Feldgruppe(gruppe);
+        Formtest f({}, Fixture_Sql);
+        f.Tippen(g, feld, "12");
+        f.Tippen(g, suchfeld, text);
+        QTRY_VERIFY(f.form->Grid()->isVisible());
+        QWidget* eingabe = f.Eingabe(g, feld);
+        eingabe->setFocus();
+        const auto inhalt = [&f] {
+            QMap<std::pair<int, int>, QString> texte;
+            for (const Felddefinition& d : Feldkatalog())
+                texte[{d.gruppe, d.nr}] = f.form->Text(d.gruppe, d.nr);
+            return texte;
+        };
+        auto erwartet = inhalt();
+        for (const auto& [nr, wert] : neu)
+            erwartet[{g, nr}] = wert;
+        QTest::keyPress(eingabe, Qt::Key_Return);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!f.form->Grid()->isVisible());
+        const auto nachher = inhalt();
+        for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it)
+            QVERIFY2(nachher[it.key()] == it.value(),
+                     qPrintable(QStringLiteral("field %1(%2): \"%3\", expected \"%4\"")
+                                    .arg(it.key().first)
+                                    .arg(it.key().second)
+                                    .arg(nachher[it.key()], it.value())));
+    }
+
     // The caption takes the left part of the box and the editor the rest; a field without a
     // caption is all editor, the house number keeps an empty caption area over the street.
     void captions_sit_left_of_the_editor_data() {
