@@ -17,6 +17,7 @@ class Autofill_Grid;
 class Beschriftetes_Feld;
 class Colorful;
 class Colorful2;
+class Hinweisstreifen;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -63,6 +64,8 @@ public:
     // The control of a part that follows the window size (nullptr for the client area).
     QWidget* Teil(Formteil teil) const { return m_Teile.at(std::size_t(teil)); }
     QLabel* Img_logo() const { return m_Img_logo; }
+    // The strip between the toolbar's buttons and the logo: the send state and quiet notices.
+    Hinweisstreifen* Streifen() const { return m_Streifen; }
 
     // What the lookup needs besides the fields.
     void Fokus_Weiter() override;
@@ -103,6 +106,7 @@ private:
     void Werkzeug_Klick(const QString& schluessel);
     void Einstellungen_Oeffnen();
     void Anordnen();
+    void Streifen_Platzieren();
     void Breite_Umschalten(bool schmal);
     void Grid_Verbergen();
     void Schnellfuellen(int nr);
@@ -128,6 +132,7 @@ private:
     std::array<QWidget*, std::size_t(Formteil::Anzahl)> m_Teile{};
     Formlagen m_Lagen = Design_Lagen();
     QLabel* m_Img_logo = nullptr;
+    Hinweisstreifen* m_Streifen = nullptr;
     Beschriftetes_Feld* txt_Prefix = nullptr;
     std::array<QCheckBox*, 3> m_Check_Sonst{};
     QCheckBox* m_Check_Dispo = nullptr;

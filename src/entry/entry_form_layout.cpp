@@ -4,8 +4,10 @@
 #include "appearance/library_label.h"
 #include "appearance/pictures.h"
 #include "entry/entry_form.h"
+#include "entry/notice_strip.h"
 
 #include <QPushButton>
+#include <QToolBar>
 
 namespace {
 
@@ -13,6 +15,9 @@ constexpr std::array<Formteil, 4> Leisten{Formteil::Anzahl, Formteil::Colorful21
                                           Formteil::Colorful21_2, Formteil::Colorful21_3};
 constexpr std::array<Formteil, 4> Leistentitel{Formteil::Anzahl, Formteil::sevLabel1_1,
                                                Formteil::sevLabel1_2, Formteil::sevLabel1_3};
+
+constexpr int Streifenabstand = 8;          // pixels to the strip's neighbours
+constexpr int Streifen_Mindestbreite = 160; // a narrower toolbar room is not used
 
 QString Name(const char* feld, int n) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(n);
@@ -53,6 +58,8 @@ void Form1::Logos_Aufbauen(QWidget* flaeche) {
     m_Img_logo->setObjectName(QStringLiteral("Img_logo"));
     m_Img_logo->setGeometry(Pixel_Rechteck(120, 120, 1635, 420));
     m_Img_logo->hide();
+
+    m_Streifen = new Hinweisstreifen(flaeche);
     connect(cmd_breit, &QPushButton::toggled, this, &Form1::Breite_Umschalten);
 }
 
@@ -62,7 +69,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::Anordnen() {
-    if (!Teil(Formteil::sevLabel1_3))
+    if (!m_Streifen)
         return; // still being built
     Lage(m_Lagen, Formteil::Client) = QRect(0, 0, Twips(width()), Twips(height()));
     for (std::size_t n = 1; n < Leistentitel.size(); ++n)
@@ -71,6 +78,32 @@ void Form1::Anordnen() {
     for (std::size_t i = 0; i < m_Teile.size(); ++i)
         if (m_Teile[i])
             m_Teile[i]->setGeometry(Pixel_Rechteck(m_Lagen[i]));
+    Streifen_Platzieren();
+}
+
+// The strip takes the toolbar's room right of its buttons and left of the logo. Where that room
+// is too small (narrow mode), it takes the incident header strip right of its caption. Either way
+// it lies over no field, button or logo.
+void Form1::Streifen_Platzieren() {
+    QWidget* logo = Teil(Formteil::Picture1);
+    const int links = Coolbar1->sizeHint().width() + Streifenabstand;
+    const int rechts = (logo->isHidden() ? Coolbar1->width() : logo->x()) - Streifenabstand;
+    QWidget* ziel = centralWidget();
+    QRect lage(links, Streifenabstand / 2, rechts - links, Coolbar1->height() - Streifenabstand);
+    if (lage.width() < Streifen_Mindestbreite) {
+        ziel = Colorful1->findChild<Colorful2*>(Name("Colorful21", 0));
+        const QWidget* titel = ziel->findChild<QWidget*>(Name("sevLabel1", 0));
+        const int ab = titel->geometry().right() + 1 + Streifenabstand;
+        lage = QRect(ab, Streifenabstand / 2, ziel->width() - ab - Streifenabstand,
+                     ziel->height() - Streifenabstand);
+    }
+    if (m_Streifen->parentWidget() != ziel) {
+        const bool gezeigt = !m_Streifen->isHidden();
+        m_Streifen->setParent(ziel);
+        m_Streifen->setVisible(gezeigt);
+    }
+    m_Streifen->setGeometry(lage);
+    m_Streifen->raise();
 }
 
 // cmd_breit pressed: narrow mode, restoring a maximised window first; released: wide mode.
@@ -82,4 +115,5 @@ void Form1::Breite_Umschalten(bool schmal) {
     resize(Pixel(breite), height());
     m_Img_logo->setVisible(schmal);
     Teil(Formteil::Picture1)->setVisible(!schmal);
+    Streifen_Platzieren();
 }

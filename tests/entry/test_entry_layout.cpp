@@ -2,8 +2,10 @@
 #include "entry/caption_field.h"
 #include "entry/entry_form.h"
 #include "entry/entry_layout.h"
+#include "entry/notice_strip.h"
 #include "support/temp_app.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -325,6 +327,93 @@ private slots:
         QVERIFY(!folge.schritte.isEmpty());
         QCOMPARE(folge.schritte.first(), QStringLiteral("restored"));
         QCOMPARE(folge.schritte.last(), QStringLiteral("width 560"));
+    }
+
+    // The strip shows its text in the toolbar's free room between the buttons and the logo, or,
+    // where that room is too small, beside the incident header's caption; it moves no field and
+    // lies over no field, button, caption or logo.
+    void strip_place_data() {
+        QTest::addColumn<bool>("schmal");
+        QTest::addColumn<QString>("text");
+        const QString lang =
+            QStringLiteral("Gesendet 14:05:12 – warte auf Bestätigung … ").repeated(4);
+        QTest::newRow("wide, short")
+            << false << QStringLiteral("Bestätigt 14:05:13 – LNr 20260001");
+        QTest::newRow("wide, long") << false << lang;
+        QTest::newRow("narrow, short")
+            << true << QStringLiteral("Bestätigt 14:05:13 – LNr 20260001");
+        QTest::newRow("narrow, long") << true << lang;
+    }
+    void strip_place() {
+        QFETCH(bool, schmal);
+        QFETCH(QString, text);
+        Formtest f;
+        if (schmal)
+            QTest::mouseClick(f.Breit(), Qt::LeftButton);
+        QTRY_COMPARE(f.form.width(), Pixel(schmal ? 8490 - 90 : 18195 - 90));
+        const QMap<QString, QRect> vorher = f.Feldlagen();
+        Hinweisstreifen* streifen = f.form.Streifen();
+        QVERIFY(!streifen->isVisible());
+        streifen->Sendezustand_Zeigen(Hinweisstreifen::Sendezustand::Wartet, text);
+        QVERIFY(streifen->isVisible());
+        QCOMPARE(streifen->text(), text);
+        QCOMPARE(streifen->toolTip(), text);
+        QCOMPARE(f.Feldlagen(), vorher);
+
+        const auto lage = [&](const QWidget* w) {
+            return QRect(w->mapTo(&f.form, QPoint()), w->size());
+        };
+        const QRect platz = lage(streifen);
+        QVERIFY(f.form.rect().contains(platz));
+        QVERIFY(platz.width() >= 100 && platz.height() >= 20);
+        QList<QWidget*> nachbarn;
+        for (QWidget* w : f.form.findChildren<QWidget*>())
+            if (w != streifen && w->isVisible() &&
+                (qobject_cast<Beschriftetes_Feld*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                 qobject_cast<QLabel*>(w)))
+                nachbarn << w;
+        QVERIFY(nachbarn.size() > 80);
+        for (const QWidget* w : nachbarn)
+            QVERIFY2(!platz.intersects(lage(w)),
+                     qPrintable(w->objectName() + " " + w->metaObject()->className()));
+        const QRect leiste = lage(f.Teil(T::Coolbar1));
+        if (!schmal) {
+            QVERIFY(leiste.contains(platz));
+            QVERIFY(platz.left() > lage(f.form.Werkzeugleiste()->widgetForAction(
+                                            f.form.Werkzeugleiste()->actions().last()))
+                                       .right());
+            QVERIFY(platz.right() < lage(f.Teil(T::Picture1)).left());
+        } else {
+            QVERIFY(!platz.intersects(leiste));
+            QVERIFY(lage(f.form.findChild<QWidget*>("Colorful21(0)")).contains(platz));
+        }
+    }
+
+    // The notice shows only while no send state is shown; with neither the strip is hidden.
+    void strip_notice_below_send_state() {
+        Formtest f;
+        using Z = Hinweisstreifen::Sendezustand;
+        Hinweisstreifen* streifen = f.form.Streifen();
+        struct Schritt {
+            const char* was;
+            std::function<void()> tun;
+            QString gezeigt; // empty: hidden
+        };
+        const QList<Schritt> schritte{
+            {"notice", [&] { streifen->Hinweis_Setzen("Keine Stammdaten"); }, "Keine Stammdaten"},
+            {"waiting", [&] { streifen->Sendezustand_Zeigen(Z::Wartet, "Gesendet"); }, "Gesendet"},
+            {"notice changed", [&] { streifen->Hinweis_Setzen("Anders"); }, "Gesendet"},
+            {"failed", [&] { streifen->Sendezustand_Zeigen(Z::Fehlgeschlagen, "Keine"); }, "Keine"},
+            {"no send state", [&] { streifen->Sendezustand_Zeigen(Z::Keiner, "x"); }, "Anders"},
+            {"no notice", [&] { streifen->Hinweis_Setzen({}); }, {}},
+            {"confirmed", [&] { streifen->Sendezustand_Zeigen(Z::Bestaetigt, "LNr 1"); }, "LNr 1"},
+        };
+        for (const Schritt& s : schritte) {
+            s.tun();
+            QVERIFY2(streifen->isVisible() == !s.gezeigt.isEmpty(), s.was);
+            if (!s.gezeigt.isEmpty())
+                QVERIFY2(streifen->text() == s.gezeigt, s.was);
+        }
     }
 
     // Shrinking the window below the patient panel's left edge: the panel's width would be
