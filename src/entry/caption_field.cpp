@@ -12,7 +12,8 @@
 namespace {
 
 constexpr int Rand = 1;
-constexpr int Innenabstand = 3; // between the caption's left edge and its text
+constexpr int Ohne_Grenze = 32767; // QLineEdit's own maximum
+constexpr int Innenabstand = 3;    // between the caption's left edge and its text
 
 const QString Datumszeichen = QStringLiteral("0123456789.");
 const QString Zeitzeichen = QStringLiteral("0123456789:");
@@ -69,6 +70,7 @@ Beschriftetes_Feld::Beschriftetes_Feld(Feldart art, QWidget* parent)
     case Feldart::Zeit:
         m_Zeile = new QLineEdit(this);
         m_Zeile->setFrame(false);
+        Grenze_Verfolgen(m_Zeile);
         m_Eingabe = m_Zeile;
         break;
     }
@@ -107,7 +109,21 @@ QLineEdit* Beschriftetes_Feld::Zeile() const {
 void Beschriftetes_Feld::Setze_Max_Laenge(int zeichen) {
     m_Max_Laenge = zeichen;
     if (QLineEdit* zeile = Zeile())
-        zeile->setMaxLength(zeichen > 0 ? zeichen : 32767);
+        Grenze_Setzen(zeile->text().size());
+}
+
+// The limit is for typing and pasting: a longer text that the program wrote stays whole and
+// may be corrected within its length until it fits the limit again.
+void Beschriftetes_Feld::Grenze_Setzen(qsizetype laenge) {
+    const int grenze = m_Max_Laenge > 0 ? m_Max_Laenge : Ohne_Grenze;
+    Zeile()->setMaxLength(int(qMax<qsizetype>(grenze, laenge)));
+}
+
+void Beschriftetes_Feld::Grenze_Verfolgen(QLineEdit* zeile) {
+    connect(zeile, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (text.size() <= m_Max_Laenge)
+            Grenze_Setzen(0);
+    });
 }
 
 void Beschriftetes_Feld::Setze_Erlaubte_Zeichen(const QString& zeichen) {
@@ -129,8 +145,9 @@ void Beschriftetes_Feld::Setze_Bearbeitbar(bool bearbeitbar) {
         return;
     m_Liste->setEditable(bearbeitbar);
     if (bearbeitbar) {
-        Setze_Max_Laenge(m_Max_Laenge);
         m_Liste->lineEdit()->installEventFilter(this);
+        Grenze_Verfolgen(m_Liste->lineEdit());
+        Setze_Max_Laenge(m_Max_Laenge);
     }
 }
 
@@ -150,6 +167,9 @@ QString Beschriftetes_Feld::Text() const {
 }
 
 void Beschriftetes_Feld::Setze_Text(const QString& text) {
+    QLineEdit* zeile = Zeile();
+    if (zeile)
+        zeile->setMaxLength(Ohne_Grenze);
     if (m_Zeile)
         m_Zeile->setText(text);
     else if (m_Memo)
@@ -160,6 +180,8 @@ void Beschriftetes_Feld::Setze_Text(const QString& text) {
         m_Liste->setCurrentIndex(m_Liste->findText(text, Qt::MatchFixedString));
     else
         m_Haken->setChecked(!text.isEmpty() && text != QStringLiteral("0"));
+    if (zeile)
+        Grenze_Setzen(zeile->text().size());
 }
 
 int Beschriftetes_Feld::Auswahl() const {

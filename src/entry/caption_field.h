@@ -82,6 +82,8 @@ protected:
 
 private:
     QLineEdit* Zeile() const; // the one-line editor of a text field or an editable list
+    void Grenze_Setzen(qsizetype laenge);
+    void Grenze_Verfolgen(QLineEdit* zeile);
     void Eingabe_Anordnen();
     void Hintergrund_Setzen(bool fokus);
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -659,6 +660,44 @@ private slots:
         for (int i = 0; i < ziele.size(); ++i)
             QCOMPARE(f.form->Text(P, ziele[i]), wohnort[i]);
         QCOMPARE(f.form->Text(P, 108), QStringLiteral("alt"));
+    }
+
+    // The typing limit holds for typing and pasting only: the prefill, an address copy and a
+    // take-over write their whole text.
+    void program_writes_whole_text() {
+        const QString strasse = QStringLiteral("Bürgermeister-Schmidt-Straße Hinterhof"); // 38
+        const QString rufname = QStringLiteral("Rettungswagen Göttingen-Weende 1/83-1 Ost");
+        const QByteArray sql = QByteArray(Fixture_Sql) +
+                               "; INSERT INTO dispo_fahrzeuge VALUES (2, '" + rufname.toUtf8() +
+                               "', 'RTW', 'Weende')";
+        Formtest f({{"VORBELEG_AKTIV", "1"}, {"VORBELEG_0", "1234567"}}, sql.constData());
+        f.Eingabe(E, 12)->setFocus();
+        f.Taste(Qt::Key_F1);
+        QCOMPARE(f.form->Text(E, 7), QStringLiteral("1234567")); // limit 5
+        f.form->Setze_Text(E, 4, strasse);
+        QTest::mouseClick(f.form->Steuerelement(Tabziel::Knopf_Wohnort_Einsatzort), Qt::LeftButton);
+        QCOMPARE(f.form->Text(P, 7), strasse); // limit 30
+        f.Tippen(P, 22, "Rettungsw");
+        QTRY_VERIFY(f.form->Grid()->isVisible());
+        QTest::keyClick(f.Eingabe(P, 22), Qt::Key_Return);
+        QCOMPARE(f.form->Text(P, 22), rufname); // limit 30
+
+        // Typing adds nothing to the long text but may correct it within its length; typed or
+        // pasted over, it stops at the limit.
+        f.Tippen(P, 7, "x");
+        QCOMPARE(f.form->Text(P, 7), strasse);
+        QTest::keyClick(f.Eingabe(P, 7), Qt::Key_Backspace);
+        f.Tippen(P, 7, "xy");
+        QCOMPARE(f.form->Text(P, 7), strasse.chopped(1) + "x");
+        QTest::keyClick(f.Eingabe(P, 7), Qt::Key_A, Qt::ControlModifier);
+        f.Tippen(P, 7, strasse);
+        QCOMPARE(f.form->Text(P, 7), strasse.left(30));
+        QApplication::clipboard()->setText(rufname);
+        f.Eingabe(E, 7)->setFocus();
+        QTest::keyClick(f.Eingabe(E, 7), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.Eingabe(E, 7), Qt::Key_Delete);
+        QTest::keyClick(f.Eingabe(E, 7), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.form->Text(E, 7), rufname.left(5));
     }
 
     void prefix_button_stores_PREFIX() {
