@@ -15,6 +15,9 @@ constexpr int Rand = 1;
 constexpr int Ohne_Grenze = 32767; // QLineEdit's own maximum
 constexpr int Innenabstand = 3;    // between the caption's left edge and its text
 
+// A memo's lines are joined by CR LF, as the server and the archive expect them.
+const QString Zeilenumbruch = QStringLiteral("\r\n");
+
 const QString Datumszeichen = QStringLiteral("0123456789.");
 const QString Zeitzeichen = QStringLiteral("0123456789:");
 
@@ -160,7 +163,7 @@ QString Beschriftetes_Feld::Text() const {
     if (m_Zeile)
         return m_Zeile->text();
     if (m_Memo)
-        return m_Memo->toPlainText();
+        return m_Memo->toPlainText().replace(u'\n', Zeilenumbruch);
     if (m_Liste)
         return m_Liste->currentText();
     return m_Haken->isChecked() ? QStringLiteral("1") : QString();

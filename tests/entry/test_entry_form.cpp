@@ -212,10 +212,13 @@ private slots:
         };
         for (const Eingabe& e : eingaben)
             f.Tippen(e.gruppe, e.nr, e.tippen);
-        // A remark over two lines, the SR tick, the second "Ärzteteam", quick fills, "+5".
+        // Remarks over two lines, the SR tick, the second "Ärzteteam", quick fills, "+5".
         f.Tippen(E, 14, "Patient liegt im Flur");
         QTest::keyClick(f.Eingabe(E, 14), Qt::Key_Return);
         Zeichen_Tippen(f.Eingabe(E, 14), "2. OG");
+        f.Eingabe(P, 9)->setFocus();
+        QTest::keyClick(f.Eingabe(P, 9), Qt::Key_Return);
+        Zeichen_Tippen(f.Eingabe(P, 9), "Asthma");
         f.Leertaste(f.Eingabe(E, 15));
         f.Waehlen(P, 10, 18);
         for (int nr : {47, 48, 20})
@@ -229,7 +232,8 @@ private slots:
         QStringList patient = Leere_Patientenwerte(QString());
         for (const Eingabe& e : eingaben)
             (e.gruppe == E ? einsatz : patient)[e.nr] = e.gesendet;
-        einsatz[14] = "Patient liegt im Flur\n2. OG";
+        einsatz[14] = "Patient liegt im Flur\r\n2. OG"; // line breaks go out as CR LF
+        patient[9] = "Allergie: Penicillin\r\nAsthma";
         einsatz[15] = "1";
         einsatz[23] = "O-815";
         patient[10] = "18";
