@@ -4,6 +4,7 @@
 #include "appearance/library_label.h"
 #include "appearance/theme.h"
 #include "appearance/twips.h"
+#include "followup/incident_list.h"
 #include "frame/application.h"
 #include "frame/number_value.h"
 #include "link/archive.h"
@@ -54,9 +55,8 @@ QRect Status_Option_Lage(int i) {
 const std::array<QString, 2> EM_Beschriftungen = {QStringLiteral("Rufname:"),
                                                   QStringLiteral("akt. Status:")};
 
-// The widths in twips of the grid's ten columns; their captions are the archive's.
-const std::array<int, 10> Spaltenbreiten = {800,  1800, 800,  1300, 3500,
-                                            2000, 3000, 1600, 1600, 1400};
+// The design widths in twips of the grid's ten columns; their captions are the archive's.
+const QList<int> Spaltenbreiten = {800, 1800, 800, 1300, 3500, 2000, 3000, 1600, 1600, 1400};
 constexpr int Spalte_ID = 0;
 constexpr int Spalte_Rufname = 8;
 
@@ -107,10 +107,8 @@ void Form3::Steuerelemente_Anlegen() {
                    Check_alle, QStringLiteral("Check_alle"));
     connect(m_Check_alle, &QCheckBox::clicked, this, &Form3::Liste_Laden);
 
-    m_Grid_Daten = Platzieren(new QTableWidget(panel), Grid_Daten, QStringLiteral("Grid_Daten"));
-    connect(m_Grid_Daten, &QTableWidget::currentCellChanged, this,
-            [this](int zeile) { Zeile_Gewaehlt(zeile + 1); });
-    connect(m_Grid_Daten, &QTableWidget::cellClicked, this,
+    m_Grid_Daten = Platzieren(new Einsatzliste(panel), Grid_Daten, QStringLiteral("Grid_Daten"));
+    connect(m_Grid_Daten, &Einsatzliste::Zeile_Gewaehlt, this,
             [this](int zeile) { Zeile_Gewaehlt(zeile + 1); });
 
     m_Opt_was = new QButtonGroup(this);
@@ -151,41 +149,37 @@ void Form3::Steuerelemente_Anlegen() {
 
 void Form3::Liste_Einrichten() {
     m_Grid_Daten->setUpdatesEnabled(false);
-    m_Grid_Daten->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_Grid_Daten->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_Grid_Daten->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_Grid_Daten->verticalHeader()->hide();
     QFont fett = m_Grid_Daten->horizontalHeader()->font();
     fett.setBold(true);
     m_Grid_Daten->horizontalHeader()->setFont(fett);
     m_Grid_Daten->setColumnCount(int(Archiv_Spalten.size()));
     m_Grid_Daten->setHorizontalHeaderLabels(Archiv_Spalten);
-    for (int spalte = 0; spalte < int(Spaltenbreiten.size()); ++spalte)
-        m_Grid_Daten->setColumnWidth(spalte, Pixel(Spaltenbreiten[spalte]));
     m_Grid_Daten->setUpdatesEnabled(true);
 }
 
+// The rows are rebuilt; the chosen incident stays chosen and is highlighted while listed.
 void Form3::Liste_Laden() {
-    m_Grid_Daten->setUpdatesEnabled(false);
-    m_Grid_Daten->setRowCount(0);
-    const auto zeilen =
-        Archiv_Lesen(m_App.ordner.Log_Pfad(), m_Check_alle->isChecked(), m_App.Jetzt().date());
-    m_Grid_Daten->setRowCount(int(zeilen.size()));
-    for (int zeile = 0; zeile < int(zeilen.size()); ++zeile)
-        for (int spalte = 0; spalte < int(zeilen[zeile].size()); ++spalte)
-            m_Grid_Daten->setItem(zeile, spalte, new QTableWidgetItem(zeilen[zeile][spalte]));
-    m_Grid_Daten->setUpdatesEnabled(true);
+    m_Grid_Daten->Zeilen_Setzen(
+        Archiv_Lesen(m_App.ordner.Log_Pfad(), m_Check_alle->isChecked(), m_App.Jetzt().date()),
+        Spaltenbreiten);
+    for (int zeile = 0; zeile < m_Grid_Daten->rowCount(); ++zeile)
+        if (m_Auswahl_ID > 0 && Ganzzahlwert(Zelle(zeile, Spalte_ID)) == m_Auswahl_ID) {
+            m_Grid_Daten->Zeile_Markieren(zeile);
+            break;
+        }
+}
+
+QString Form3::Zelle(int zeile, int spalte) const {
+    const QTableWidgetItem* item = m_Grid_Daten->item(zeile, spalte);
+    return item ? item->text() : QString();
 }
 
 void Form3::Zeile_Gewaehlt(int r) {
     if (r <= 0 || r > m_Grid_Daten->rowCount())
         return;
-    const auto zelle = [this, r](int spalte) {
-        const QTableWidgetItem* item = m_Grid_Daten->item(r - 1, spalte);
-        return item ? item->text() : QString();
-    };
-    m_Auswahl_ID = Ganzzahlwert(zelle(Spalte_ID));
-    m_Auswahl_Rufname = zelle(Spalte_Rufname);
+    m_Auswahl_ID = Ganzzahlwert(Zelle(r - 1, Spalte_ID));
+    m_Auswahl_Rufname = Zelle(r - 1, Spalte_Rufname);
     m_Label_EM[0]->setText(m_Auswahl_Rufname);
 }
 

@@ -12,7 +12,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
+class Einsatzliste;
 
 // "Ändern": lists the archived incidents, fetches the status of the unit sent from here and
 // carries out the four follow-up actions on the chosen incident. While it exists it is the
@@ -33,6 +33,7 @@ private:
     void Liste_Einrichten();
     void Liste_Laden();
     void Zeile_Gewaehlt(int r);
+    QString Zelle(int zeile, int spalte) const;
     void Status_Holen();
     void Ausfuehren();
     void Anfragen(const Pruefung& pruefung);
@@ -46,7 +47,7 @@ private:
     QString m_Auswahl_Rufname;
 
     QCheckBox* m_Check_alle = nullptr;
-    QTableWidget* m_Grid_Daten = nullptr;
+    Einsatzliste* m_Grid_Daten = nullptr;
     QButtonGroup* m_Opt_was = nullptr;
     QButtonGroup* m_opt_Status = nullptr;
     std::array<QLineEdit*, 2> m_Text1{};

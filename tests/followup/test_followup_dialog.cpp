@@ -6,6 +6,7 @@
 #include "link/protocol.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QTimer>
 
@@ -34,6 +35,20 @@ QByteArray Wire(QString anfrage) {
 void Antworten(Testserver& server, const QString& antwort) {
     server.Gegenstelle()->write(
         Ansi_Bytes(Protokoll::Nachricht_Start + antwort + Protokoll::Nachricht_Ende));
+}
+
+QList<int> Markierte_Zeilen(const QTableWidget* grid) {
+    QList<int> zeilen;
+    for (const QModelIndex& index : grid->selectionModel()->selectedRows())
+        zeilen.append(index.row());
+    return zeilen;
+}
+
+// The focused control's name after a Tab (Shift+Tab when rueckwaerts) from the focused one.
+QString Tab(bool rueckwaerts = false) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                    rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
+    return QApplication::focusWidget()->objectName();
 }
 
 struct Mit_Server {
@@ -157,6 +172,89 @@ private slots:
         QTest::keyClick(a.Grid(), Qt::Key_Up);
         QCOMPARE(a.dialog->Auswahl_ID(), 12);
         QCOMPARE(a.Label_EM(0), QStringLiteral("RTW 1"));
+    }
+
+    // Tab into the list chooses nothing, so "Einsatz abschließen" cannot close an incident the
+    // user never chose; the first arrow key then chooses the first row.
+    void tab_in_die_liste_waehlt_nichts() {
+        Aufbau a;
+        a.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.dialog.get()));
+        a.Teil<QCheckBox>("Check_alle")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Tab(), QStringLiteral("Grid_Daten"));
+        QCOMPARE(a.dialog->Auswahl_ID(), 0);
+        QCOMPARE(a.Label_EM(0), QString());
+        QCOMPARE(Markierte_Zeilen(a.Grid()), QList<int>());
+        a.Klicken("Opt_was(0)");
+        a.Klicken("cmd_save");
+        QCOMPARE(a.t.meldungen.Letzter_Text(), QString::fromUtf8("Erst einen Einsatz auswählen"));
+        QCOMPARE(a.server.Verbindungen, 0);
+
+        QTest::keyClick(a.Grid(), Qt::Key_Down);
+        QCOMPARE(a.dialog->Auswahl_ID(), 12);
+        QCOMPARE(Markierte_Zeilen(a.Grid()), QList<int>{0});
+    }
+
+    // Tab and Shift+Tab leave the list; the options, text fields and buttons are reached by
+    // keyboard.
+    void tab_verlaesst_die_liste() {
+        Aufbau a;
+        a.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.dialog.get()));
+        a.Grid()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Tab(true), QStringLiteral("Check_alle"));
+        QCOMPARE(Tab(), QStringLiteral("Grid_Daten"));
+        QStringList erreicht;
+        for (QString name = Tab(); name != QStringLiteral("Grid_Daten") && erreicht.size() < 40;
+             name = Tab())
+            erreicht << name;
+        for (const char* name : {"Opt_was(0)", "Text1(0)", "Text1(1)", "cmd_hole_Status",
+                                 "cmd_save", "cmd_zurück", "Check_alle"})
+            QVERIFY2(erreicht.contains(QString::fromUtf8(name)), name);
+    }
+
+    // The chosen row is always the highlighted one: after a click, an arrow key, a Ctrl+click
+    // on it and a rebuild of the list.
+    void gewaehlte_zeile_markiert() {
+        Aufbau a;
+        QTableWidget* grid = a.Grid();
+        a.Zeile_Klicken(0);
+        QCOMPARE(Markierte_Zeilen(grid), QList<int>{0});
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(Markierte_Zeilen(grid), QList<int>{1});
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          grid->visualRect(grid->model()->index(1, 1)).center());
+        QCOMPARE(Markierte_Zeilen(grid), QList<int>{1});
+        QCOMPARE(a.dialog->Auswahl_ID(), 13);
+        a.Klicken("Check_alle");
+        QCOMPARE(Gelistete_Ids(grid), (QList<qint32>{11, 12, 13}));
+        QCOMPARE(Markierte_Zeilen(grid), QList<int>{2});
+        QCOMPARE(a.dialog->Auswahl_ID(), 13);
+    }
+
+    // Every cell is shown whole: the columns are at least their design width and wide enough
+    // for an eight-digit ENr and a long call name.
+    void spalten_zeigen_inhalt() {
+        Testserver server;
+        Dialog_Aufbau a(server.Port());
+        a.t.app.Jetzt = [] { return Heute; };
+        Archivieren(a.t.app, {{20260001, 20260001, Heute, QString::fromUtf8("Groner Landstraße"),
+                               "112a", QString::fromUtf8("Göttingen-Weende"), "Atemnot",
+                               "Maximilian", "Mustermann-Beispiel", "01.02.1960", "TP-20260001",
+                               "80276000001", QString::fromUtf8("Florian Göttingen 1/83-1")}});
+        a.Oeffnen();
+        QTableWidget* grid = a.Grid();
+        const QList<int> design = {800, 1800, 800, 1300, 3500, 2000, 3000, 1600, 1600, 1400};
+        const QFontMetrics fm(grid->font());
+        // An item view draws the text inside this margin and the grid line.
+        const int rand = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 1;
+        QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("20260001"));
+        for (int spalte = 0; spalte < grid->columnCount(); ++spalte) {
+            const QString text = grid->item(0, spalte)->text();
+            QVERIFY2(grid->columnWidth(spalte) >= fm.horizontalAdvance(text) + rand,
+                     qPrintable(text));
+            QVERIFY(grid->columnWidth(spalte) >= design[spalte] / 15);
+        }
     }
 
     // Rebuilding the list keeps the chosen incident even when its row is no longer listed.
