@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 // The push button of the control library: like the platform's button, but a caption that
-// does not fit on one line wraps onto the next, as the library's button does.
+// does not fit on one line wraps onto the next, and Enter presses the focused button as Space
+// does, as the library's button does.
 class Bibliotheks_Knopf : public QPushButton {
     Q_OBJECT
 public:
@@ -11,4 +12,5 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -176,28 +176,36 @@ void Form2::Verbindung_Testen() {
         return;
     m_App.antwort.Antwort_Text.clear();
     m_Verbindung.Senden(Anfrage_Testbutton(Text1(1)->text(), Text1(2)->text()));
-    if (!Auf_Antwort_Warten())
+    switch (Auf_Antwort_Warten()) {
+    case Warteende::Geschlossen:
+        return;
+    case Warteende::Zeit_Um:
         m_App.meldungen.Zeigen(QStringLiteral("Verbindung zu ZORNA vorhanden, aber ZORNA antwortet "
                                               "nicht. Grund unbekannt (alte ZORNA Version?)"),
                                Symbol::Ausruf);
-    else if (m_App.antwort.Antwort_Text.contains(QStringLiteral("ANTWORT1")))
-        m_App.meldungen.Zeigen(
-            QStringLiteral("Verbindung zu ZORNA vorhanden, Login und Passwort OK"),
-            Symbol::Information);
-    else
-        m_App.meldungen.Zeigen(
-            QStringLiteral("Verbindung zu ZORNA vorhanden, Login oder Passwort falsch"),
-            Symbol::Ausruf);
+        return;
+    case Warteende::Antwort:
+        if (m_App.antwort.Antwort_Text.contains(QStringLiteral("ANTWORT1")))
+            m_App.meldungen.Zeigen(
+                QStringLiteral("Verbindung zu ZORNA vorhanden, Login und Passwort OK"),
+                Symbol::Information);
+        else
+            m_App.meldungen.Zeigen(
+                QStringLiteral("Verbindung zu ZORNA vorhanden, Login oder Passwort falsch"),
+                Symbol::Ausruf);
+    }
 }
 
-// A local event loop that ends when the dispatcher has set Antwort_Text or after
-// Antwort_Grenze_ms. The check is queued behind the data notification, so it runs after the
-// dispatcher has handled the answer.
-bool Form2::Auf_Antwort_Warten() {
+// A local event loop that ends when the dispatcher has set Antwort_Text, after
+// Antwort_Grenze_ms, or when the dialog is closed (then the test ends without a word). The
+// check is queued behind the data notification, so it runs after the dispatcher has handled
+// the answer.
+Form2::Warteende Form2::Auf_Antwort_Warten() {
     const QString& text = m_App.antwort.Antwort_Text;
     if (!text.isEmpty())
-        return true;
+        return Warteende::Antwort;
     QEventLoop schleife;
+    bool geschlossen = false;
     QTimer::singleShot(Antwort_Grenze_ms, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
     connect(
         &m_Verbindung.Socket(), &Winsock_Klein::DataArrival, &schleife,
@@ -206,8 +214,14 @@ bool Form2::Auf_Antwort_Warten() {
                 schleife.quit();
         },
         Qt::QueuedConnection);
+    connect(this, &QDialog::finished, &schleife, [&] {
+        geschlossen = true;
+        schleife.quit();
+    });
     schleife.exec();
-    return !text.isEmpty();
+    if (geschlossen)
+        return Warteende::Geschlossen;
+    return text.isEmpty() ? Warteende::Zeit_Um : Warteende::Antwort;
 }
 
 void Form2::Stammdaten_Holen() {

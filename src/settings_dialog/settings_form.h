@@ -50,7 +50,8 @@ private:
     // True when connected; otherwise the message for a missing connection is shown, unless
     // another requester is still waiting.
     bool Verbinden();
-    bool Auf_Antwort_Warten();
+    enum class Warteende { Antwort, Zeit_Um, Geschlossen };
+    Warteende Auf_Antwort_Warten();
 
     template <typename T> T* Element(const QString& name) const;
 

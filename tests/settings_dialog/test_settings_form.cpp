@@ -330,6 +330,67 @@ private slots:
         QVERIFY(!QFile::exists(u.t.app.ordner.Settings_Pfad()));
     }
 
+    // Closing the dialog while the test waits for the answer ends the wait at once and without
+    // a message; the pointer is the normal one again.
+    void closing_ends_the_connection_test_data() {
+        QTest::addColumn<bool>("knopf");
+        QTest::newRow("Schließen") << true;
+        QTest::newRow("close box") << false;
+    }
+    void closing_ends_the_connection_test() {
+        QFETCH(bool, knopf);
+        Umgebung u; // the server never answers
+        Form2 f(u.t.app, u.verbindung);
+        f.show();
+        u.server.bei_anfrage = [&] {
+            if (knopf)
+                QTest::mouseClick(f.cmd_zurueck(), Qt::LeftButton);
+            else
+                f.close();
+        };
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(f.cmd_Test(), Qt::LeftButton);
+        const qint64 dauer = uhr.elapsed();
+        QCOMPARE(u.server.anfragen.size(), 1);
+        QVERIFY(f.isHidden());
+        QCOMPARE(f.result(), int(QDialog::Rejected));
+        QCOMPARE(u.t.meldungen.Letzter_Text(), QString());
+        QVERIFY2(dauer < 2000, qPrintable(QString::number(dauer)));
+        QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
+    }
+
+    // Enter on a focused button presses it, as Space does; Enter in a text field presses none.
+    void enter_presses_the_focused_button_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<bool>("ziffernblock");
+        QTest::addColumn<int>("ergebnis"); // -1: the dialog stays open
+        QTest::newRow("Return on Speichern") << "cmd_save" << false << int(QDialog::Accepted);
+        QTest::newRow("keypad Enter on Schließen")
+            << QString::fromUtf8("cmd_zurück") << true << int(QDialog::Rejected);
+        QTest::newRow("Return in a field") << "Text1(1)" << false << -1;
+    }
+    void enter_presses_the_focused_button() {
+        QFETCH(QString, fokus);
+        QFETCH(bool, ziffernblock);
+        QFETCH(int, ergebnis);
+        Umgebung u;
+        Form2 f(u.t.app, u.verbindung);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        auto* ziel = f.findChild<QWidget*>(fokus);
+        ziel->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), ziel);
+        if (ziffernblock)
+            QTest::keyClick(ziel, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(ziel, Qt::Key_Return);
+        QCOMPARE(f.isVisible(), ergebnis < 0);
+        if (ergebnis >= 0)
+            QCOMPARE(f.result(), ergebnis);
+        QCOMPARE(QFile::exists(u.t.app.ordner.Settings_Pfad()), ergebnis == QDialog::Accepted);
+    }
+
     void no_connection_data() {
         QTest::addColumn<bool>("test");
         QTest::newRow("connection test") << true;
