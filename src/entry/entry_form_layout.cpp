@@ -107,12 +107,14 @@ void Form1::Streifen_Platzieren() {
 }
 
 // cmd_breit pressed: narrow mode, restoring a maximised window first; released: wide mode.
+// The size comes from the design, not from the window's size of the moment.
 void Form1::Breite_Umschalten(bool schmal) {
-    if (schmal && isMaximized())
+    const Moduswechsel wechsel = Modus_Wechseln(schmal, windowState(), Twips(height()));
+    if (wechsel.wiederherstellen)
         showNormal();
     cmd_breit->setIcon(Bild_Symbol(schmal ? QStringLiteral("schmal") : QStringLiteral("breit")));
-    const int breite = Clientbreite(schmal ? Fensterbreite_Schmal : Fensterbreite_Breit);
-    resize(Pixel(breite), height());
+    if (wechsel.clientgroesse)
+        resize(Pixel(wechsel.clientgroesse->width()), Pixel(wechsel.clientgroesse->height()));
     m_Img_logo->setVisible(schmal);
     Teil(Formteil::Picture1)->setVisible(!schmal);
     Streifen_Platzieren();

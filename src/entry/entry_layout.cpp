@@ -122,3 +122,12 @@ void Groesse_Anpassen(Formlagen& lagen) {
         Schreiben(Lage(lagen, b.ziel), b.mass, wert);
     }
 }
+
+Moduswechsel Modus_Wechseln(bool schmal, Qt::WindowStates zustand, int hoehe) {
+    const bool bildschirmfuellend = zustand & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!schmal && bildschirmfuellend)
+        return {};
+    const int breite = Clientbreite(schmal ? Fensterbreite_Schmal : Fensterbreite_Breit);
+    return {bildschirmfuellend,
+            QSize(breite, bildschirmfuellend ? Lage(Design_Lagen(), T::Client).height() : hoehe)};
+}

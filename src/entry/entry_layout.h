@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 #include <array>
+#include <optional>
 
 // The entry form's parts that follow the window size, and the rule that moves them. All
 // values are twips; each part's rectangle is relative to its container.
@@ -48,3 +50,15 @@ inline constexpr int Fensterrand = 90; // outer width minus client width of the 
 constexpr int Clientbreite(int fensterbreite) {
     return fensterbreite - Fensterrand;
 }
+
+// What a click on cmd_breit does to the window when it switches to the narrow (schmal) or the
+// wide mode. The width is the mode's design width. A normal window keeps its height. A
+// maximised or full-screen one is restored for the narrow mode and takes the design height,
+// as its height of the moment is the screen's (and under a window manager still reads so
+// right after the restore was asked for); for the wide mode it stays as it is, since it shows
+// both panels already.
+struct Moduswechsel {
+    bool wiederherstellen = false;
+    std::optional<QSize> clientgroesse; // twips; none: the size stays
+};
+Moduswechsel Modus_Wechseln(bool schmal, Qt::WindowStates zustand, int hoehe);

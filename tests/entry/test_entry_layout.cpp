@@ -118,6 +118,39 @@ private slots:
             QCOMPARE(Lage(l, titel).x(), titel_links);
     }
 
+    // What cmd_breit does to the window, in twips: the design widths 8490 and 18195 less the
+    // frame of 90, the design height 11220 for a window that filled the screen (1080 pixels).
+    void mode_switch_size_data() {
+        QTest::addColumn<bool>("schmal");
+        QTest::addColumn<Qt::WindowStates>("zustand");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("wiederherstellen");
+        QTest::addColumn<QSize>("client"); // invalid: the size stays
+        const Qt::WindowStates normal = Qt::WindowNoState;
+        const Qt::WindowStates maximiert = Qt::WindowMaximized | Qt::WindowActive;
+        QTest::newRow("normal to narrow") << true << normal << 11220 << false << QSize(8400, 11220);
+        QTest::newRow("normal to wide") << false << normal << 11220 << false << QSize(18105, 11220);
+        QTest::newRow("lower window to narrow")
+            << true << normal << 9000 << false << QSize(8400, 9000);
+        QTest::newRow("lower window to wide")
+            << false << normal << 9000 << false << QSize(18105, 9000);
+        QTest::newRow("maximised to narrow")
+            << true << maximiert << 16200 << true << QSize(8400, 11220);
+        QTest::newRow("full screen to narrow") << true << Qt::WindowStates(Qt::WindowFullScreen)
+                                               << 16200 << true << QSize(8400, 11220);
+        QTest::newRow("maximised to wide") << false << maximiert << 16200 << false << QSize();
+    }
+    void mode_switch_size() {
+        QFETCH(bool, schmal);
+        QFETCH(Qt::WindowStates, zustand);
+        QFETCH(int, hoehe);
+        QFETCH(bool, wiederherstellen);
+        QFETCH(QSize, client);
+        const Moduswechsel w = Modus_Wechseln(schmal, zustand, hoehe);
+        QCOMPARE(w.wiederherstellen, wiederherstellen);
+        QCOMPARE(w.clientgroesse.value_or(QSize()), client);
+    }
+
     // The form starts wide at the design size with the large logo; panels, strips, frames,
     // buttons and logos stand where the form was drawn (the patient panel already follows the
     // rule for the design size).
