@@ -108,6 +108,7 @@ private:
     void Anordnen();
     void Streifen_Platzieren();
     void Breite_Umschalten(bool schmal);
+    void Patient_Zeigen(QWidget* fokus);
     void Grid_Verbergen();
     void Schnellfuellen(int nr);
     void Alter_Setzen();

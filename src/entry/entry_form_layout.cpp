@@ -119,3 +119,9 @@ void Form1::Breite_Umschalten(bool schmal) {
     Teil(Formteil::Picture1)->setVisible(!schmal);
     Streifen_Platzieren();
 }
+
+// The patient panel lies outside the narrow window: a jump into it switches to wide first.
+void Form1::Patient_Zeigen(QWidget* fokus) {
+    if (cmd_breit->isChecked() && Colorful3->isAncestorOf(fokus))
+        cmd_breit->setChecked(false);
+}

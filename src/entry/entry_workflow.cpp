@@ -41,6 +41,8 @@ constexpr int Verschiebung = 5;
 } // namespace
 
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && objekt->isWidgetType())
+        Patient_Zeigen(static_cast<QWidget*>(objekt));
     if (event->type() != QEvent::KeyRelease || !objekt->isWidgetType())
         return QMainWindow::eventFilter(objekt, event);
     // A release travels from the window's focus widget up to the window; take it once, where it

@@ -3,6 +3,7 @@
 #include "appearance/twips.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -91,4 +92,9 @@ QStringList Autofill_Grid::Zeile(int zeile) const {
 void Autofill_Grid::Zeile_Waehlen(int zeile) {
     if (zeile >= 0 && zeile < rowCount())
         setCurrentCell(zeile, currentColumn() < 0 ? 1 : currentColumn());
+}
+
+void Autofill_Grid::Spalte_Zeigen(int spalte) {
+    horizontalScrollBar()->setValue(0);
+    scrollTo(model()->index(qMax(currentRow(), 0), spalte - 1), EnsureVisible);
 }

@@ -25,6 +25,10 @@ public:
     void Zeilen_Setzen(const QList<QStringList>& zeilen);
     QStringList Zeile(int zeile) const;
 
+    // Scrolls sideways as little as needed to show the column (from 1) whole, or from its
+    // left edge when it is wider than the grid.
+    void Spalte_Zeigen(int spalte);
+
     void Erste_Zeile() { Zeile_Waehlen(0); }
     void Naechste_Zeile() { Zeile_Waehlen(currentRow() + 1); }
     void Vorherige_Zeile() { Zeile_Waehlen(currentRow() - 1); }

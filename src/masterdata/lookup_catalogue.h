@@ -30,6 +30,8 @@ struct Suchart {
     QString rautenspalte;
     // Kind 12 lists matching objects below the streets.
     bool mit_objekten;
+    // The grid column the user picks a row by (the street, the place, the name ...).
+    int suchspalte;
 };
 
 // One step of a take-over. wert is a template in which %N stands for grid column N.

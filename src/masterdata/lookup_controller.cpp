@@ -147,6 +147,7 @@ void Nachschlage_Steuerung::Nachschlagen(const Nachschlagefeld& feld, const QStr
     if (art->id_verbergen)
         m_Grid.ID_Verbergen();
     m_Grid.Breiten_Setzen(art->breiten);
+    m_Suchspalte = art->suchspalte;
     m_Grid.Zeilen_Setzen(*zeilen);
     if (zeilen->isEmpty()) {
         m_Grid.hide();
@@ -167,6 +168,9 @@ void Nachschlage_Steuerung::Platzieren(Feldgruppe gruppe, int nr) {
                                                : Pixel(platz.hoehe);
     const int breite = fenster.width() - vorher.left() - Pixel(Rand);
     m_Grid.setGeometry(panel.left(), oben, qMax(0, breite), qMax(0, hoehe));
+    // In a narrow window the grid is narrow too: it scrolls to the column rows are picked by.
+    if (!m_Grid.isHidden())
+        m_Grid.Spalte_Zeigen(m_Suchspalte);
     m_Grid.update();
 }
 

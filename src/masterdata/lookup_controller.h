@@ -63,5 +63,6 @@ private:
     int m_Uebernahme_Index = 0;
     int m_Grid_Zeile = 0;
     qint32 m_Gewaehlte_ID = 0;
+    int m_Suchspalte = 2; // the grid column the last lookup's rows are picked by
     bool m_Enter_Erledigt = false;
 };

@@ -942,6 +942,49 @@ private slots:
                                     .arg(nachher[it.key()], it.value())));
     }
 
+    // The narrow window shows the incident panel only: a jump into the patient panel switches
+    // to wide first, so the focus never sits in a field out of sight.
+    void jump_into_the_patient_panel_while_narrow_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("F8") << int(Qt::Key_F8);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void jump_into_the_patient_panel_while_narrow() {
+        QFETCH(int, taste);
+        Formtest f;
+        QWidget* breit = f.form->Steuerelement(Tabziel::Knopf_Breit);
+        QTest::mouseClick(breit, Qt::LeftButton);
+        QTRY_COMPARE(f.form->width(), (8490 - 90) / 15);
+        f.Eingabe(E, 1)->setFocus();
+        f.Taste(taste);
+        QWidget* fokus = QApplication::focusWidget();
+        QCOMPARE(fokus, f.Eingabe(P, 1));
+        QTRY_COMPARE(f.form->width(), (18195 - 90) / 15);
+        QVERIFY(!static_cast<QPushButton*>(breit)->isChecked());
+        QVERIFY(f.form->rect().contains(QRect(fokus->mapTo(f.form.get(), QPoint()), fokus->size())));
+    }
+
+    // In the narrow window the street grid shows the street names, the column a row is picked
+    // by, inside the window.
+    void street_grid_in_the_narrow_window() {
+        Formtest f({}, Fixture_Sql);
+        QTest::mouseClick(f.form->Steuerelement(Tabziel::Knopf_Breit), Qt::LeftButton);
+        QTRY_COMPARE(f.form->width(), (8490 - 90) / 15);
+        f.Tippen(E, 4, "Haupt");
+        Autofill_Grid* grid = f.form->Grid();
+        QTRY_VERIFY(grid->isVisible());
+        int strassen = -1;
+        for (int spalte = 0; spalte < grid->columnCount(); ++spalte)
+            if (grid->item(0, spalte) && grid->item(0, spalte)->text() == "Hauptstraße")
+                strassen = spalte;
+        QVERIFY(strassen >= 0);
+        const QRect fenster(grid->mapFrom(f.form.get(), QPoint()), f.form->size());
+        const QRect zelle = grid->visualRect(grid->model()->index(0, strassen));
+        QVERIFY(grid->viewport()->rect().contains(zelle));
+        QVERIFY(fenster.contains(zelle.translated(grid->viewport()->pos())));
+    }
+
     // The caption takes the left part of the box and the editor the rest; a field without a
     // caption is all editor, the house number keeps an empty caption area over the street.
     void captions_sit_left_of_the_editor_data() {
