@@ -1,18 +1,57 @@
 // One keystroke of a lookup: the query (two for a street field) and filling the grid's
-// rows, on a master database of a million streets, with and without the search index.
+// rows, on a master database of a million streets, with and without the search index;
+// before that, the start of the entry window on that database while its index is built.
+#include "entry/entry_form.h"
+#include "frame/application.h"
 #include "masterdata/autofill_grid.h"
 #include "masterdata/database.h"
 #include "masterdata/lookup.h"
+#include "support/recording_messages.h"
 #include "synthetic_db.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
+
+const QString Datenordner = QStringLiteral(ZORNA_BENCH_DATA);
+
+QString Datenbank_Pfad() {
+    return Datenordner + QStringLiteral("/Stammdaten.db3");
+}
+
+void Erzeugen() {
+    QDir().mkpath(Datenordner);
+    if (QFileInfo::exists(Datenbank_Pfad()))
+        return;
+    QElapsedTimer uhr;
+    uhr.start();
+    Synthetische_Stammdaten(Datenbank_Pfad(), {1000000, 100000, 20000});
+    std::fprintf(stderr, "generated %s in %lld ms\n", qPrintable(Datenbank_Pfad()), uhr.elapsed());
+}
+
+// The entry window started on the database: how long until it is shown, and until its
+// search index is ready in the background.
+void Start_Messen(const char* fall) {
+    QTemporaryDir daten;
+    Meldungs_Rekorder meldungen;
+    Anwendung app({Datenordner, daten.path()}, meldungen);
+    QElapsedTimer uhr;
+    uhr.start();
+    Form1 form(app);
+    form.show();
+    QCoreApplication::processEvents();
+    const qint64 fenster = uhr.elapsed();
+    const bool bereit = app.Stammdaten_DB && app.Stammdaten_DB->Suchindex_Abwarten();
+    std::fprintf(stderr, "start, %s: window shown after %lld ms, index %s after %lld ms\n", fall,
+                 fenster, bereit ? "ready" : "FAILED", uhr.elapsed());
+}
 
 struct Stammdaten {
     std::shared_ptr<Datenbank> ohne_index = std::make_shared<Datenbank>();
@@ -22,18 +61,9 @@ struct Stammdaten {
 Stammdaten& Daten() {
     static Stammdaten daten = [] {
         Stammdaten d;
-        QDir().mkpath(ZORNA_BENCH_DATA);
-        const QString pfad = QStringLiteral(ZORNA_BENCH_DATA "/Stammdaten.db3");
-        QElapsedTimer uhr;
-        if (!QFileInfo::exists(pfad)) {
-            uhr.start();
-            Synthetische_Stammdaten(pfad, {1000000, 100000, 20000});
-            std::fprintf(stderr, "generated %s in %lld ms\n", qPrintable(pfad), uhr.elapsed());
-        }
-        d.ohne_index->Oeffnen(pfad);
-        uhr.start();
-        d.mit_index->Oeffnen(pfad, Suchindex_Plan());
-        std::fprintf(stderr, "search index ready in %lld ms\n", uhr.elapsed());
+        d.ohne_index->Oeffnen(Datenbank_Pfad());
+        d.mit_index->Oeffnen(Datenbank_Pfad(), Suchindex_Plan());
+        d.mit_index->Suchindex_Abwarten();
         return d;
     }();
     return daten;
@@ -54,15 +84,46 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication anwendung(argc, argv);
+    Erzeugen();
+    // --start measures the start on a new database first: its index is removed and rebuilt.
+    if (argc > 1 && qstrcmp(argv[1], "--start") == 0) {
+        std::copy(argv + 2, argv + argc, argv + 1);
+        --argc;
+        QFile::remove(Suchindex_Pfad(Datenbank_Pfad()));
+        Start_Messen("new database");
+        Start_Messen("index present");
+    }
     struct Fall {
         const char* name;
         int feld;
         QString text;
     };
+    // Street fields search from three characters; the place and object fields from two.
     const Fall faelle[] = {
-        {"street/many", 4, Viele_Treffer}, {"street/few", 4, Wenige_Treffer},
-        {"street/none", 4, Keine_Treffer}, {"place/many", 8, QStringLiteral("dorf")},
-        {"place/few", 8, Wenige_Treffer},  {"place/none", 8, Keine_Treffer},
+        {"street/many", 4, Viele_Treffer},
+        {"street/few", 4, Wenige_Treffer},
+        {"street/none", 4, Keine_Treffer},
+        {"street#/many", 4, QStringLiteral("Li#we")},
+        {"street#/few", 4, QStringLiteral("Zw#al")},
+        {"street#/none", 4, QStringLiteral("ab#cd")},
+        {"street#1/many", 4, QStringLiteral("e#a")},
+        {"street#1/few", 4, QStringLiteral("Z#ü")},
+        {"street#1/none", 4, QStringLiteral("e#q")},
+        {"street%/many", 4, QStringLiteral("a%e")},
+        {"street%/few", 4, QStringLiteral("Zw%ee")},
+        {"street%/none", 4, QStringLiteral("q%x")},
+        {"street_/many", 4, QStringLiteral("e_n")},
+        {"street_/few", 4, QStringLiteral("Zw_t")},
+        {"street_/none", 4, QStringLiteral("q_x")},
+        {"place/many", 8, QStringLiteral("dorf")},
+        {"place/few", 8, Wenige_Treffer},
+        {"place/none", 8, Keine_Treffer},
+        {"place2/many", 8, QStringLiteral("au")},
+        {"place2/few", 8, QStringLiteral("Zw")},
+        {"place2/none", 8, QStringLiteral("xq")},
+        {"object2/many", 9, QStringLiteral("Gr")},
+        {"object2/few", 9, QStringLiteral("Zw")},
+        {"object2/none", 9, QStringLiteral("xq")},
     };
     for (bool index : {false, true}) {
         for (const Fall& fall : faelle) {

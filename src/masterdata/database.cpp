@@ -4,6 +4,7 @@
 #include "frame/application.h"
 #include "frame/small_routines.h"
 #include "masterdata/lookup.h"
+#include "masterdata/short_grams.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -43,47 +44,70 @@ struct Anweisung {
 } // namespace
 
 Datenbank::~Datenbank() {
+    m_Bau.reset();
     sqlite3_close_v2(m_Db);
 }
 
 bool Datenbank::Oeffnen(const QString& pfad, const Indexplan& plan) {
+    m_Bau.reset();
     sqlite3_close_v2(m_Db);
     m_Db = nullptr;
     m_Indiziert.clear();
+    m_Neu_Gebaut = false;
     if (sqlite3_open_v2(pfad.toUtf8().constData(), &m_Db, SQLITE_OPEN_READONLY, nullptr) !=
         SQLITE_OK) {
         sqlite3_close_v2(m_Db);
         m_Db = nullptr;
         return false;
     }
-    const QString index_pfad = Suchindex_Pfad(pfad);
-    if (!plan.isEmpty() && Suchindex_Bereitstellen(pfad, index_pfad, plan))
-        Index_Anhaengen(index_pfad);
+    m_Pfad = pfad;
+    m_Plan = plan;
+    if (!plan.isEmpty() && Kurzgramme_Registrieren(m_Db))
+        m_Bau = std::make_unique<Suchindex_Bau>(pfad, plan, false);
     return true;
 }
 
-void Datenbank::Index_Anhaengen(const QString& index_pfad) {
+bool Datenbank::Suchindex_Abwarten() {
+    if (m_Bau)
+        Index_Uebernehmen();
+    return !m_Indiziert.isEmpty();
+}
+
+// Attaches the index once its build has ended well.
+void Datenbank::Index_Uebernehmen() {
+    const bool bereit = m_Bau->Ergebnis();
+    m_Bau.reset();
     Anweisung a;
-    const QByteArray pfad = index_pfad.toUtf8();
-    if (sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
+    const QByteArray pfad = Suchindex_Pfad(m_Pfad).toUtf8();
+    if (!bereit ||
+        sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
         return;
     sqlite3_bind_text(a.stmt, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(a.stmt) != SQLITE_DONE)
         return;
     Ergebnis_Tabelle namen;
-    const int anzahl = Abfrage(namen, QStringLiteral("SELECT name FROM suchindex.tabellen"));
-    for (int r = 0; r < anzahl; ++r)
+    if (!Ausfuehren(namen, QStringLiteral("SELECT name FROM suchindex.tabellen"), {}))
+        return Index_Verwerfen();
+    for (int r = 0; r < namen.Zeilenzahl(); ++r)
         m_Indiziert.insert(namen.Zelle(0, r).toLower());
 }
 
-int Datenbank::Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql,
-                       const QStringList& parameter) {
+// A failing index is let go and built once more from scratch in the background.
+void Datenbank::Index_Verwerfen() {
+    m_Indiziert.clear();
+    sqlite3_exec(m_Db, "DETACH suchindex", nullptr, nullptr, nullptr);
+    if (!std::exchange(m_Neu_Gebaut, true))
+        m_Bau = std::make_unique<Suchindex_Bau>(m_Pfad, m_Plan, true);
+}
+
+bool Datenbank::Ausfuehren(Ergebnis_Tabelle& tabelle, const QString& sql,
+                           const QStringList& parameter) {
     tabelle.Leeren();
     Anweisung a;
     if (!m_Db ||
         sqlite3_prepare_v2(m_Db, sql.toUtf8().constData(), -1, &a.stmt, nullptr) != SQLITE_OK ||
         !a.stmt)
-        return 0;
+        return false;
     for (int i = 0; i < parameter.size(); ++i) {
         const QByteArray wert = parameter[i].toUtf8();
         sqlite3_bind_text(a.stmt, i + 1, wert.constData(), int(wert.size()), SQLITE_TRANSIENT);
@@ -96,17 +120,28 @@ int Datenbank::Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql,
             zeile << Wert_Text(a.stmt, s);
         tabelle.Zeile_Anfuegen(std::move(zeile));
     }
-    return rc == SQLITE_DONE ? tabelle.Zeilenzahl() : 0;
+    return rc == SQLITE_DONE;
 }
 
-int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
-    const std::optional<QString> ausdruck = Index_Ausdruck(anfrage);
+int Datenbank::Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql,
+                       const QStringList& parameter) {
+    return Ausfuehren(tabelle, sql, parameter) ? tabelle.Zeilenzahl() : 0;
+}
+
+// The index yields candidates in rowid order, the order of a plain table scan; the exact
+// LIKE of the lookup then decides, and LIMIT stops after the first matches. Texts with a
+// run of three characters use the trigram index, all others the index of short pieces.
+bool Datenbank::Index_Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
+    std::optional<QString> ausdruck = Index_Ausdruck(anfrage);
+    QString index = Indexname(anfrage.tabelle);
+    if (!ausdruck) {
+        ausdruck = Kurz_Ausdruck(anfrage);
+        index = Kurzindexname(anfrage.tabelle);
+    }
+    if (!ausdruck)
+        return false;
+    index = Sql_Bezeichner(index);
     QStringList parameter = Such_Parameter(anfrage);
-    if (!ausdruck || !Indiziert(anfrage.tabelle))
-        return Abfrage(tabelle, Such_Sql(anfrage), parameter);
-    // The index yields candidates in rowid order, the order of a plain table scan; the
-    // exact LIKE of the lookup then decides, and LIMIT stops after the first matches.
-    const QString index = Sql_Bezeichner(Indexname(anfrage.tabelle));
     parameter << *ausdruck;
     const QString sql = QStringLiteral("SELECT t.* FROM suchindex.%1 CROSS JOIN main.%2 AS t "
                                        "ON t.rowid = %1.rowid WHERE %1 MATCH ?%3 AND (%4) "
@@ -115,7 +150,18 @@ int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
                             .arg(parameter.size())
                             .arg(Bedingung_Sql(anfrage, QStringLiteral("t.")))
                             .arg(anfrage.grenze);
-    return Abfrage(tabelle, sql, parameter);
+    if (Ausfuehren(tabelle, sql, parameter))
+        return true;
+    Index_Verwerfen();
+    return false;
+}
+
+int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
+    if (m_Bau && m_Bau->Fertig())
+        Index_Uebernehmen();
+    if (Indiziert(anfrage.tabelle) && Index_Suchen(tabelle, anfrage))
+        return tabelle.Zeilenzahl();
+    return Abfrage(tabelle, Such_Sql(anfrage), Such_Parameter(anfrage));
 }
 
 int Abfrage(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle, const QString& sql,

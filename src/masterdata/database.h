@@ -2,6 +2,7 @@
 
 #include "masterdata/result_table.h"
 #include "masterdata/search_index.h"
+#include "masterdata/search_index_build.h"
 #include "masterdata/search_query.h"
 
 #include <QSet>
@@ -20,8 +21,9 @@ public:
     Datenbank(const Datenbank&) = delete;
     Datenbank& operator=(const Datenbank&) = delete;
 
-    // Opens the file and, for the tables of the plan, the search index beside it. False
-    // when SQLite cannot open the file (a broken file shows up in the first query instead).
+    // Opens the file and, for the tables of the plan, starts making the search index beside
+    // it ready in the background; until then searches scan. False when SQLite cannot open
+    // the file (a broken file shows up in the first query instead).
     bool Oeffnen(const QString& pfad, const Indexplan& plan = {});
 
     // Runs one statement with its bound values and copies every row into tabelle.
@@ -29,15 +31,26 @@ public:
     int Abfrage(Ergebnis_Tabelle& tabelle, const QString& sql, const QStringList& parameter = {});
 
     // The same rows as Abfrage(Such_Sql(anfrage), Such_Parameter(anfrage)) in the same
-    // order, found through the search index where it covers the table.
+    // order, found through the search index where it is ready and covers the table. Any
+    // error of the index gives the plain statement's rows and has the index rebuilt.
     int Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
 
     bool Indiziert(const QString& tabelle) const { return m_Indiziert.contains(tabelle.toLower()); }
+    // Waits until the search index is ready or has failed; true when it is in use.
+    bool Suchindex_Abwarten();
 
 private:
-    void Index_Anhaengen(const QString& index_pfad);
+    // Runs the statement; false on any error, tabelle then holds what was copied.
+    bool Ausfuehren(Ergebnis_Tabelle& tabelle, const QString& sql, const QStringList& parameter);
+    void Index_Uebernehmen();
+    void Index_Verwerfen();
+    bool Index_Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
 
     sqlite3* m_Db = nullptr;
+    QString m_Pfad;
+    Indexplan m_Plan;
+    std::unique_ptr<Suchindex_Bau> m_Bau;
+    bool m_Neu_Gebaut = false;
     QSet<QString> m_Indiziert;
 };
 

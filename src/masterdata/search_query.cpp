@@ -19,23 +19,64 @@ QString Phrase(const QString& text) {
     return QLatin1Char('"') + innen + QLatin1Char('"');
 }
 
-// The literal runs between LIKE wildcards that are long enough to hold a trigram.
-QStringList Feste_Teile(const QString& text) {
+// The literal runs between LIKE wildcards.
+QStringList Literale(const QString& text) {
     static const QRegularExpression joker(QStringLiteral("[%_]"));
+    return text.split(joker, Qt::SkipEmptyParts);
+}
+
+// Runs long enough to hold a trigram, as phrases.
+QStringList Trigramm_Teile(const QString& text) {
     QStringList teile;
-    for (const QString& teil : text.split(joker, Qt::SkipEmptyParts)) {
+    for (const QString& teil : Literale(text)) {
         if (teil.toUcs4().size() >= Trigramm_Laenge)
             teile << Phrase(teil);
     }
     return teile;
 }
 
-std::optional<QString> Muster_Ausdruck(const Spaltenmuster& muster) {
-    const QStringList teile = Feste_Teile(muster.text);
+// A literal run of one character as itself, a longer one as its pairs of neighbours.
+QStringList Kurz_Teile(const QString& text) {
+    QStringList teile;
+    for (const QString& teil : Literale(text)) {
+        const QList<uint> zeichen = teil.toUcs4();
+        if (zeichen.contains(0u))
+            continue;
+        const auto* anfang = reinterpret_cast<const char32_t*>(zeichen.constData());
+        if (zeichen.size() == 1)
+            teile << Phrase(QString::fromUcs4(anfang, 1));
+        for (qsizetype i = 0; i + 1 < zeichen.size(); ++i)
+            teile << Phrase(QString::fromUcs4(anfang + i, 2));
+    }
+    teile.removeDuplicates();
+    return teile;
+}
+
+std::optional<QString> Muster_Ausdruck(const Spaltenmuster& muster,
+                                       QStringList (*teile_von)(const QString&)) {
+    const QStringList teile = teile_von(muster.text);
     if (teile.isEmpty())
         return std::nullopt;
     return QStringLiteral("({%1} : (%2))")
         .arg(muster.spalten.join(QLatin1Char(' ')), teile.join(QLatin1String(" AND ")));
+}
+
+std::optional<QString> Ausdruck(const Suchanfrage& anfrage,
+                                QStringList (*teile_von)(const QString&)) {
+    QStringList alternativen;
+    for (const Musterverbund& verbund : anfrage.alternativen) {
+        QStringList teile;
+        for (const Spaltenmuster& muster : verbund) {
+            if (auto ausdruck = Muster_Ausdruck(muster, teile_von))
+                teile << *ausdruck;
+        }
+        if (teile.isEmpty())
+            return std::nullopt;
+        alternativen << QLatin1Char('(') + teile.join(QLatin1String(" AND ")) + QLatin1Char(')');
+    }
+    if (alternativen.isEmpty())
+        return std::nullopt;
+    return alternativen.join(QLatin1String(" OR "));
 }
 
 } // namespace
@@ -73,18 +114,9 @@ QStringList Such_Parameter(const Suchanfrage& anfrage) {
 }
 
 std::optional<QString> Index_Ausdruck(const Suchanfrage& anfrage) {
-    QStringList alternativen;
-    for (const Musterverbund& verbund : anfrage.alternativen) {
-        QStringList teile;
-        for (const Spaltenmuster& muster : verbund) {
-            if (auto ausdruck = Muster_Ausdruck(muster))
-                teile << *ausdruck;
-        }
-        if (teile.isEmpty())
-            return std::nullopt;
-        alternativen << QLatin1Char('(') + teile.join(QLatin1String(" AND ")) + QLatin1Char(')');
-    }
-    if (alternativen.isEmpty())
-        return std::nullopt;
-    return alternativen.join(QLatin1String(" OR "));
+    return Ausdruck(anfrage, Trigramm_Teile);
+}
+
+std::optional<QString> Kurz_Ausdruck(const Suchanfrage& anfrage) {
+    return Ausdruck(anfrage, Kurz_Teile);
 }

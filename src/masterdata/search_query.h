@@ -37,3 +37,8 @@ QStringList Such_Parameter(const Suchanfrage& anfrage);
 // more; the exact LIKE filters them). Empty when some alternative has no literal run of
 // three characters, so the index cannot narrow it.
 std::optional<QString> Index_Ausdruck(const Suchanfrage& anfrage);
+
+// The same for the index of single characters and neighbouring pairs: every literal
+// character of a pattern, and every pair of neighbours inside a literal run, must occur
+// in one of its columns. Empty when some alternative holds no literal character at all.
+std::optional<QString> Kurz_Ausdruck(const Suchanfrage& anfrage);

@@ -2,7 +2,6 @@
 
 #include "frame/application.h"
 #include "masterdata/database.h"
-#include "platform/busy_pointer.h"
 #include "settings_dialog/settings_form.h"
 
 void Einstellungen_Zeigen(Anwendung& app, Verbindung& verbindung, QWidget* parent) {
@@ -11,7 +10,6 @@ void Einstellungen_Zeigen(Anwendung& app, Verbindung& verbindung, QWidget* paren
         Form2 dialog(app, verbindung, parent);
         dialog.exec();
     }
-    // A freshly downloaded database gets its search index built here, which takes a while.
-    const Sanduhr sanduhr;
+    // Opening is quick: a freshly downloaded database gets its search index in the background.
     Stammdaten_Oeffnen(app);
 }

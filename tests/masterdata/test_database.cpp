@@ -186,6 +186,7 @@ private slots:
                           QString(Fixture_Sql) +
                               "INSERT INTO tab_straszen(id, strasze) VALUES (9, 'Weender Tor');");
         Stammdaten_Oeffnen(t.app);
+        QVERIFY(t.app.Stammdaten_DB->Suchindex_Abwarten());
         QVERIFY(t.app.Stammdaten_DB->Indiziert("tab_straszen"));
         QCOMPARE(Strassen(t.app, "Weender").size(), 2);
     }

@@ -46,6 +46,7 @@ private slots:
         Datenbank_Anlegen(t.app.ordner.Stammdaten_Pfad(), Fixture_Sql);
         Stammdaten_Oeffnen(t.app);
         QVERIFY(t.app.Stammdaten_DB);
+        QVERIFY(t.app.Stammdaten_DB->Suchindex_Abwarten());
         QVERIFY(t.app.Stammdaten_DB->Indiziert("tab_straszen"));
     }
 

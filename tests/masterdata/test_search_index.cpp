@@ -2,8 +2,53 @@
 #include "masterdata/lookup.h"
 #include "synthetic_db.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+const QStringList Stichproben = {"Zwetschgen", "Li#we", "e#e", "Zw", "st"};
+
+// The rows of every lookup field for the sample texts.
+QList<QList<QStringList>> Alle_Zeilen(const std::shared_ptr<Datenbank>& db) {
+    QList<QList<QStringList>> alle;
+    for (const QString& text : Stichproben) {
+        for (const Nachschlagefeld& feld : Nachschlagefelder())
+            alle << Nachschlage_Zeilen(db, feld, text).value_or(QList<QStringList>{});
+    }
+    return alle;
+}
+
+void Sql_Ausfuehren(const QString& pfad, const char* sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(pfad).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+enum class Schaden { Seiten_Genullt, Tabelle_Entfernt, Datei_Gekuerzt };
+
+void Beschaedigen(const QString& pfad, Schaden schaden) {
+    QFile datei(pfad);
+    const qint64 haelfte = datei.size() / 2 / 4096 * 4096;
+    switch (schaden) {
+    case Schaden::Seiten_Genullt:
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        QVERIFY(datei.seek(haelfte));
+        QCOMPARE(datei.write(QByteArray(16 * 4096, '\0')), 16 * 4096);
+        break;
+    case Schaden::Tabelle_Entfernt:
+        Sql_Ausfuehren(pfad, "DROP TABLE fts_tab_straszen");
+        break;
+    case Schaden::Datei_Gekuerzt:
+        QVERIFY(datei.resize(haelfte));
+        break;
+    }
+}
+
+} // namespace
 
 // The search index must give exactly the rows of the plain LIKE statements, in the same
 // order, for every lookup field and every kind of typed text.
@@ -20,6 +65,7 @@ private slots:
         Synthetische_Stammdaten(pfad, {3000, 800, 200});
         QVERIFY(ohne_index->Oeffnen(pfad));
         QVERIFY(mit_index->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(mit_index->Suchindex_Abwarten());
         for (const char* tabelle : {"tab_straszen", "tab_objekte", "tab_orte"}) {
             QVERIFY(mit_index->Indiziert(tabelle));
             QVERIFY(!ohne_index->Indiziert(tabelle));
@@ -85,7 +131,43 @@ private slots:
                                  "Zwetsch#",
                                  "#Zwetsch",
                                  "ÄCKER#weg",
-                                 "dorf#Am _"}) {
+                                 "dorf#Am _",
+                                 "a",
+                                 "A",
+                                 "e",
+                                 "Zw",
+                                 "zW",
+                                 "ö",
+                                 "Ö",
+                                 "ü",
+                                 "1",
+                                 "37",
+                                 ".",
+                                 " ",
+                                 "q",
+                                 "xq",
+                                 "ab#cd",
+                                 "Li#we",
+                                 "LI#WE",
+                                 "q#x",
+                                 "e#e",
+                                 "Zw#al",
+                                 "#we",
+                                 "au#",
+                                 "ö#ä",
+                                 "a%b",
+                                 "Z%q",
+                                 "x_y",
+                                 "L_n",
+                                 "_n",
+                                 "n%",
+                                 "%ö%",
+                                 "a%#%b",
+                                 "\"#\"",
+                                 "\"a",
+                                 "a*",
+                                 "Zw#Zwetsch",
+                                 "st#a_l"}) {
             QTest::newRow(text) << QString::fromUtf8(text);
         }
     }
@@ -117,6 +199,83 @@ private slots:
             Nachschlage_Zeilen(mit_index, *Nachschlagefeld_Zu(Einsatzfelder, 4), text);
         QVERIFY(gefunden);
         QCOMPARE(gefunden->size(), zeilen);
+    }
+
+    // A damaged cache whose stored fingerprint still fits is found out and rebuilt when
+    // opened, before any lookup meets the damage.
+    void damaged_index_is_rebuilt_data() {
+        QTest::addColumn<Schaden>("schaden");
+        QTest::newRow("pages zeroed") << Schaden::Seiten_Genullt;
+        QTest::newRow("table dropped") << Schaden::Tabelle_Entfernt;
+        QTest::newRow("file cut") << Schaden::Datei_Gekuerzt;
+    }
+    void damaged_index_is_rebuilt() {
+        QFETCH(Schaden, schaden);
+        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index);
+        QTemporaryDir kopie;
+        const QString pfad = kopie.filePath("Stammdaten.db3");
+        QVERIFY(QFile::copy(ordner.filePath("Stammdaten.db3"), pfad));
+        auto db = std::make_shared<Datenbank>();
+        QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(db->Suchindex_Abwarten());
+        db.reset();
+        Beschaedigen(Suchindex_Pfad(pfad), schaden);
+
+        db = std::make_shared<Datenbank>();
+        QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(db->Suchindex_Abwarten());
+        QCOMPARE(Alle_Zeilen(db), erwartet);
+        QVERIFY2(db->Indiziert("tab_straszen"), "an index query failed after the check");
+    }
+
+    // The cache breaks while in use: the failing query is answered by the plain statement
+    // at once, and the cache is built anew.
+    void index_failing_in_use_falls_back_and_is_rebuilt() {
+        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index);
+        QTemporaryDir kopie;
+        const QString pfad = kopie.filePath("Stammdaten.db3");
+        QVERIFY(QFile::copy(ordner.filePath("Stammdaten.db3"), pfad));
+        auto db = std::make_shared<Datenbank>();
+        QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(db->Suchindex_Abwarten());
+        Beschaedigen(Suchindex_Pfad(pfad), Schaden::Tabelle_Entfernt);
+        QCOMPARE(Alle_Zeilen(db), erwartet);
+        QVERIFY(!db->Indiziert("tab_straszen"));
+        QVERIFY(db->Suchindex_Abwarten());
+        QVERIFY(db->Indiziert("tab_straszen"));
+        QCOMPARE(Alle_Zeilen(db), erwartet);
+    }
+
+    // The master file changed in place, its size and time as before: the cache no longer
+    // fits and the changed rows are found.
+    void in_place_change_with_the_time_restored_is_noticed() {
+        QTemporaryDir kopie;
+        const QString pfad = kopie.filePath("Stammdaten.db3");
+        QVERIFY(QFile::copy(ordner.filePath("Stammdaten.db3"), pfad));
+        auto db = std::make_shared<Datenbank>();
+        QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(db->Suchindex_Abwarten());
+        db.reset();
+
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        const QDateTime zeit = datei.fileTime(QFileDevice::FileModificationTime);
+        QByteArray inhalt = datei.readAll();
+        const qsizetype ersetzt = inhalt.count("Zwetschgenallee");
+        QCOMPARE(ersetzt, 5);
+        inhalt.replace("Zwetschgenallee", "Mirabellenallee");
+        QVERIFY(datei.seek(0));
+        QCOMPARE(datei.write(inhalt), inhalt.size());
+        QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        datei.close();
+
+        db = std::make_shared<Datenbank>();
+        QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
+        QVERIFY(db->Suchindex_Abwarten());
+        const auto zeilen =
+            Nachschlage_Zeilen(db, *Nachschlagefeld_Zu(Einsatzfelder, 6), "Mirabellen");
+        QVERIFY(zeilen);
+        QCOMPARE(zeilen->size(), 5);
     }
 };
 
