@@ -29,20 +29,23 @@ namespace {
 
 const QString Login = QStringLiteral("demo"); // the sim's default user, allowed to download
 
-// Peak resident memory of this process in kB.
-qint64 Spitzenspeicher_kB() {
+// A memory figure of this process from /proc/self/status in kB: VmHWM (peak resident) or
+// VmRSS (resident now).
+qint64 Speicher_kB(const QByteArray& feld) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (zeile.startsWith(feld + ':'))
+            return zeile.mid(feld.size() + 1).trimmed().split(' ').value(0).toLongLong();
     return -1;
 }
 
-void Ergebnis_Ausgeben(qint64 ns, qint64 bytes) {
-    std::printf("%lld %lld %lld\n", static_cast<long long>(ns),
-                static_cast<long long>(Spitzenspeicher_kB()), static_cast<long long>(bytes));
+// Time, peak memory, bytes stored and the memory of the idle process before the request.
+void Ergebnis_Ausgeben(qint64 ns, qint64 bytes, qint64 ruhe_kB) {
+    std::printf("%lld %lld %lld %lld\n", static_cast<long long>(ns),
+                static_cast<long long>(Speicher_kB("VmHWM")), static_cast<long long>(bytes),
+                static_cast<long long>(ruhe_kB));
 }
 
 // Records the last message instead of showing it and ends the wait on it.
@@ -69,6 +72,7 @@ int Kind_Client(quint16 port, const QString& ordner) {
     meldungen.bei_meldung = [&] { schleife.quit(); };
     QTimer::singleShot(300000, &schleife, &QEventLoop::quit);
 
+    const qint64 ruhe_kB = Speicher_kB("VmRSS");
     QElapsedTimer uhr;
     uhr.start();
     verbindung.Anfrage(Anfrage_Datenbank(Login, Login));
@@ -79,7 +83,7 @@ int Kind_Client(quint16 port, const QString& ordner) {
         std::fprintf(stderr, "client: %s\n", qPrintable(meldungen.letzte));
         return 1;
     }
-    Ergebnis_Ausgeben(ns, QFile(app.ordner.Stammdaten_Pfad()).size());
+    Ergebnis_Ausgeben(ns, QFile(app.ordner.Stammdaten_Pfad()).size(), ruhe_kB);
     return 0;
 }
 
@@ -88,6 +92,7 @@ int Kind_Client(quint16 port, const QString& ordner) {
 int Kind_Roh(quint16 port, const QString& ordner, qint64 dateigroesse) {
     const QByteArray ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
     QFile datei(ordner + QStringLiteral("/roh.bin"));
+    const qint64 ruhe_kB = Speicher_kB("VmRSS");
     QElapsedTimer uhr;
     uhr.start();
     if (!datei.open(QIODevice::WriteOnly))
@@ -110,7 +115,7 @@ int Kind_Roh(quint16 port, const QString& ordner, qint64 dateigroesse) {
     datei.flush();
     ::fsync(datei.handle());
     datei.close();
-    Ergebnis_Ausgeben(uhr.nsecsElapsed(), empfangen);
+    Ergebnis_Ausgeben(uhr.nsecsElapsed(), empfangen, ruhe_kB);
     return 0;
 }
 
@@ -135,6 +140,9 @@ struct Messung {
     qint64 ns = 0;
     qint64 spitze_kB = 0;
     qint64 bytes = 0;
+    qint64 ruhe_kB = 0;
+
+    qint64 Ueber_Ruhe_kB() const { return spitze_kB - ruhe_kB; }
 };
 
 struct Lauf {
@@ -181,7 +189,8 @@ struct Lauf {
         if (!p.waitForFinished(600000) || p.exitCode() != 0)
             return std::nullopt;
         const QList<QByteArray> w = p.readAllStandardOutput().trimmed().split(' ');
-        return Messung{w.value(0).toLongLong(), w.value(1).toLongLong(), w.value(2).toLongLong()};
+        return Messung{w.value(0).toLongLong(), w.value(1).toLongLong(), w.value(2).toLongLong(),
+                       w.value(3).toLongLong()};
     }
 };
 
@@ -199,6 +208,15 @@ void Messen(benchmark::State& state, Lauf& lauf, const QString& art, QList<Messu
     state.SetBytesProcessed(state.iterations() * lauf.groesse);
     state.counters["peak_MB"] = double(letzte.spitze_kB) / 1024.0;
     state.counters["peak_per_file"] = double(letzte.spitze_kB) * 1024.0 / double(lauf.groesse);
+    state.counters["above_idle_MB"] = double(letzte.Ueber_Ruhe_kB()) / 1024.0;
+}
+
+// The largest peak above idle of the runs, in MB.
+double Groesste_Ueber_Ruhe_MB(const QList<Messung>& m) {
+    qint64 kB = 0;
+    for (const Messung& x : m)
+        kB = qMax(kB, x.Ueber_Ruhe_kB());
+    return double(kB) / 1024.0;
 }
 
 double Median_s(QList<Messung> m) {
@@ -256,9 +274,10 @@ int main(int argc, char** argv) {
             spitze = qMax(spitze, m.spitze_kB);
         const double faktor = double(spitze) * 1024.0 / double(lauf.groesse);
         std::printf("file %lld MB: client median %.3f s, bare socket median %.3f s, ratio %.2f "
-                    "(limit 1.5); client peak memory %.1f MB = %.2f x file (limit 2.5)\n",
+                    "(limit 1.1); client peak memory %.1f MB = %.2f x file; above the idle "
+                    "client %.1f MB (limit 30), bare socket above idle %.1f MB\n",
                     static_cast<long long>(mb), c, r, r > 0 ? c / r : 0.0, double(spitze) / 1024.0,
-                    faktor);
+                    faktor, Groesste_Ueber_Ruhe_MB(lauf.client), Groesste_Ueber_Ruhe_MB(lauf.roh));
     }
     return 0;
 }

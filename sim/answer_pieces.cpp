@@ -5,6 +5,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// The size field of a database answer raised by Uebertriebene_Bytes; other answers unchanged.
+void Groesse_Uebertreiben(QByteArray& text) {
+    const QByteArray kopf = Ansi_Bytes(Protokoll::HIER_MOBIL_DATENBANK + Protokoll::Feldtrenner);
+    const qsizetype tab = text.indexOf('\t', kopf.size());
+    if (!text.startsWith(kopf) || tab < 0)
+        return;
+    const qint64 groesse = text.sliced(kopf.size(), tab - kopf.size()).toLongLong();
+    text.replace(kopf.size(), tab - kopf.size(), QByteArray::number(groesse + Uebertriebene_Bytes));
+}
+
+} // namespace
+
 QList<Sendestueck> Sendestuecke(const QList<Sim_Antwort>& antworten, const Stoerungen& s) {
     QList<Sendestueck> stuecke;
     if (s.nie_antworten)
@@ -15,6 +29,8 @@ QList<Sendestueck> Sendestuecke(const QList<Sim_Antwort>& antworten, const Stoer
         if (s.unbekanntes_stichwort)
             text.replace(0, text.contains('\t') ? text.indexOf('\t') : text.size(),
                          Unbekanntes_Stichwort);
+        if (s.groesse_uebertreiben)
+            Groesse_Uebertreiben(text);
         const QByteArray ganz =
             Ansi_Bytes(Protokoll::Nachricht_Start) + text + Ansi_Bytes(Protokoll::Nachricht_Ende);
         // Closing mid-answer cuts the last answer, so a download breaks inside the file.

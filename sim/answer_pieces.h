@@ -7,6 +7,9 @@
 // keywords.
 inline const QByteArray Unbekanntes_Stichwort = QByteArrayLiteral("ZORNA_SIM_UNBEKANNT");
 
+// How many bytes more than the file has an overstating size field announces.
+inline constexpr qint64 Uebertriebene_Bytes = 1000;
+
 // Bytes to write on the connection after a pause; the connection is closed after the piece
 // when danach_schliessen is set.
 struct Sendestueck {

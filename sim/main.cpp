@@ -69,7 +69,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption unbekannt(
         QStringLiteral("unknown-keyword"),
         QStringLiteral("Fault: answer with a keyword no client knows."));
-    p.addOptions({listen, daten, masterdb, schnell, nie, stueck, pause, mitten, unbekannt});
+    const QCommandLineOption uebertreiben(
+        QStringLiteral("overstate-size"),
+        QStringLiteral("Fault: the database answer's size field announces 1000 bytes more than "
+                       "the file has."));
+    p.addOptions(
+        {listen, daten, masterdb, schnell, nie, stueck, pause, mitten, unbekannt, uebertreiben});
     p.process(app);
 
     Sim_Optionen o;
@@ -87,6 +92,7 @@ int main(int argc, char* argv[]) {
     o.stoerungen.stueck_pause_ms = p.value(pause).toInt();
     o.stoerungen.mitten_schliessen = p.isSet(mitten);
     o.stoerungen.unbekanntes_stichwort = p.isSet(unbekannt);
+    o.stoerungen.groesse_uebertreiben = p.isSet(uebertreiben);
 
     if (!QDir().mkpath(o.daten_ordner))
         return Fehler(QStringLiteral("cannot create %1").arg(o.daten_ordner));

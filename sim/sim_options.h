@@ -13,6 +13,7 @@ struct Stoerungen {
     int stueck_pause_ms = 100;          // pause between two pieces
     bool mitten_schliessen = false;     // close the connection in the middle of an answer
     bool unbekanntes_stichwort = false; // answer with a keyword no client knows
+    bool groesse_uebertreiben = false;  // the database answer announces more bytes than it has
 };
 
 struct Sim_Optionen {

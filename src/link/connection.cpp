@@ -23,6 +23,7 @@ Verbindung::Verbindung(Anwendung& app, QObject* parent)
     connect(&m_Socket, &Winsock_Klein::DataArrival, this, &Verbindung::Daten_Abholen);
     connect(&m_Socket, &Winsock_Klein::SendComplete, this,
             [this] { m_App.antwort.Warte_Senden = false; });
+    connect(&m_Socket, &Winsock_Klein::Zustand_Geaendert, this, &Verbindung::Ende_Pruefen);
 }
 
 Verbindung::Ergebnis Verbindung::Verbinden() {
@@ -90,6 +91,16 @@ bool Verbindung::Warten_Bis(const std::function<bool()>& ziel, int ms) {
     uhr.start(ms);
     schleife.exec();
     return ziel();
+}
+
+// A connection that ended by itself: what it still delivered is taken first, then a database
+// answer it left unfinished is broken off.
+void Verbindung::Ende_Pruefen() {
+    const int zustand = m_Socket.State();
+    if (zustand != Winsock_Klein::Schliesst && zustand != Winsock_Klein::Fehler)
+        return;
+    Daten_Abholen();
+    m_Empfaenger.Verbindung_Beendet();
 }
 
 // Reads until nothing is left: data that came in while a message box of the dispatcher was

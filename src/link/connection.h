@@ -41,6 +41,7 @@ public:
 private:
     bool Warten_Bis(const std::function<bool()>& ziel, int ms);
     void Daten_Abholen();
+    void Ende_Pruefen();
 
     Anwendung& m_App;
     Winsock_Klein m_Socket;

@@ -81,7 +81,8 @@ QList<Regel> Tabelle_Bauen() {
     return t;
 }
 
-// The file's bytes: everything after the second tab, shared with the answer, not copied.
+// The file's bytes the answer carries: everything after the second tab, shared with the answer, not
+// copied.
 QByteArray Dateiinhalt(const QByteArray& antwort) {
     const qsizetype erster = antwort.indexOf('\t');
     const qsizetype zweiter = erster < 0 ? -1 : antwort.indexOf('\t', erster + 1);
@@ -147,8 +148,12 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
         break;
     case Aktion::Datenbank_Speichern:
         m_Socket_Schliessen();
-        if (Datenbank_Schreiben)
-            Datenbank_Schreiben(Dateiinhalt(antwort), Groessenfeld(antwort));
+        // Bytes the answer still carries follow those that arrived before it.
+        if (Ablage) {
+            if (const QByteArray rest = Dateiinhalt(antwort); !rest.isEmpty())
+                Ablage->Anhaengen(rest);
+            Ablage->Schreiben(Groessenfeld(antwort));
+        }
         break;
     case Aktion::Socket_Schliessen:
         m_Socket_Schliessen();
@@ -168,4 +173,29 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
     const QString pfad = QDir::toNativeSeparators(m_App.ordner.Log_Pfad());
     const auto einsetzen = [&](int n) { return n == 1 ? feld1 : pfad; };
     m_App.meldungen.Zeigen(Vorlage_Fuellen(regel.meldung, einsetzen), regel.symbol);
+}
+
+void Antwortverteiler::Datenbank_Beginnen() {
+    if (Ablage)
+        Ablage->Beginnen();
+}
+
+void Antwortverteiler::Datenbank_Teil(QByteArrayView teil) {
+    if (Ablage)
+        Ablage->Anhaengen(teil);
+}
+
+void Antwortverteiler::Datenbank_Abgebrochen(qint64 empfangen, qint64 groesse) {
+    if (Ablage)
+        Ablage->Verwerfen();
+    m_Socket_Schliessen();
+    if (m_Fenster)
+        m_Fenster->Fortschritt_Wert(0);
+    const QString angekommen = groesse < 0
+                                   ? u"Es kamen %1 Bytes an."_s.arg(empfangen)
+                                   : u"Es kamen %1 von %2 Bytes an."_s.arg(empfangen).arg(groesse);
+    m_App.meldungen.Zeigen(u"Die Übertragung der Stammdatenbank wurde abgebrochen. "_s +
+                               angekommen +
+                               u"\r\nDie bisherige Stammdatenbank bleibt in Gebrauch."_s,
+                           Symbol::Ausruf);
 }

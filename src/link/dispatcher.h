@@ -3,9 +3,11 @@
 #include "frame/messages.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Anwendung;
 
@@ -18,6 +20,17 @@ public:
     virtual void Einsatzmittel_Status_Setzen(const QString& text) { Q_UNUSED(text) } // Label_EM(1)
     virtual void Fortschritt_Maximum(qint64 wert) { Q_UNUSED(wert) }
     virtual void Fortschritt_Wert(qint64 wert) { Q_UNUSED(wert) }
+};
+
+// Where the file of a database answer goes: its bytes arrive piece by piece, then the whole
+// is stored (with the user's messages) or dropped.
+class Datenbank_Ablage {
+public:
+    virtual ~Datenbank_Ablage() = default;
+    virtual void Beginnen() = 0; // a new file; a former one not stored is dropped
+    virtual void Anhaengen(QByteArrayView teil) = 0;
+    virtual void Schreiben(qint64 groesse) = 0; // complete; groesse is the size field
+    virtual void Verwerfen() = 0;
 };
 
 // Antwort_Auswerten: turns one complete answer (without its markers) into state, captions,
@@ -54,9 +67,15 @@ public:
     void Fenster_Setzen(Antwort_Fenster* fenster) { m_Fenster = fenster; }
     Antwort_Fenster* Fenster() const { return m_Fenster; }
 
-    // Stores the received master database. inhalt is the file's bytes after the second tab
-    // of the answer, groesse the size field; inhalt is valid only during the call.
-    std::function<void(const QByteArray& inhalt, qint64 groesse)> Datenbank_Schreiben;
+    // The file of a database answer while it arrives, before the answer itself is complete.
+    void Datenbank_Beginnen();
+    void Datenbank_Teil(QByteArrayView teil);
+    // The database answer broke off after empfangen of groesse bytes (-1: size unknown): the
+    // file is dropped, the socket closed, the bar reset and the user told.
+    void Datenbank_Abgebrochen(qint64 empfangen, qint64 groesse);
+
+    // Stores received master databases; none: they are dropped.
+    std::unique_ptr<Datenbank_Ablage> Ablage;
 
 private:
     void Ausfuehren(const Regel& regel, const QByteArray& antwort);

@@ -5,6 +5,7 @@
 #include "link/protocol.h"
 #include "link/response_state.h"
 
+#include <QScopedValueRollback>
 #include <cctype>
 #include <utility>
 
@@ -14,8 +15,8 @@ const QByteArray Start = Ansi_Bytes(Protokoll::Nachricht_Start);
 const QByteArray Ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
 const QByteArray Datenbank_Kopf =
     Ansi_Bytes(Protokoll::HIER_MOBIL_DATENBANK + Protokoll::Feldtrenner);
-constexpr qsizetype Hoechste_Stellen = 18;           // more digits than this cannot be a file size
-constexpr qint64 Hoechste_Reserve = qint64(1) << 28; // a lying size must not reserve more
+const QByteArray Gerahmter_Kopf = Start + Datenbank_Kopf;
+constexpr qsizetype Hoechste_Stellen = 18; // more digits than this cannot be a file size
 
 bool Vollstaendig(const QByteArray& chunk) {
     return chunk.size() >= Ende.size() && chunk.startsWith(Start) && chunk.endsWith(Ende);
@@ -24,7 +25,10 @@ bool Vollstaendig(const QByteArray& chunk) {
 } // namespace
 
 Daten_Empfaenger::Daten_Empfaenger(Antwortzustand& zustand, Auswerten auswerten)
-    : m_Zustand(zustand), m_Auswerten(std::move(auswerten)) {}
+    : m_Zustand(zustand), m_Auswerten(std::move(auswerten)) {
+    m_Nachlauf.setSingleShot(true);
+    QObject::connect(&m_Nachlauf, &QTimer::timeout, [this] { Abbrechen(); });
+}
 
 Daten_Empfaenger::Daten_Empfaenger(Antwortzustand& zustand, Antwortverteiler& verteiler)
     : Daten_Empfaenger(zustand,
@@ -37,116 +41,196 @@ Daten_Empfaenger::Daten_Empfaenger(Antwortzustand& zustand, Antwortverteiler& ve
         if (verteiler.Fenster())
             verteiler.Fenster()->Fortschritt_Wert(w);
     };
+    Datei_Beginnen = [&verteiler] { verteiler.Datenbank_Beginnen(); };
+    Datei_Teil = [&verteiler](QByteArrayView teil) { verteiler.Datenbank_Teil(teil); };
+    Datei_Abgebrochen = [&verteiler](qint64 empfangen, qint64 groesse) {
+        verteiler.Datenbank_Abgebrochen(empfangen, groesse);
+    };
+}
+
+void Daten_Empfaenger::Leeren() {
+    m_Zustand.Empfangs_Puffer.clear();
+    m_Ohne_Groesse = false;
+    m_Gesucht = 0;
+    Datei_Zuruecksetzen();
+}
+
+void Daten_Empfaenger::Datei_Zuruecksetzen() {
+    m_Zustand.DB_Empfang = false;
+    m_Datei = Datei::Keine;
+    m_Groessenfeld.clear();
+    m_Groesse = -1;
+    m_Geschrieben = 0;
+    m_Schluss.clear();
+    m_Nachlauf.stop();
 }
 
 void Daten_Empfaenger::Zuruecksetzen() {
-    m_Zustand.Empfangs_Puffer.clear();
-    m_Zustand.DB_Empfang = false;
-    m_Antwortanfang = -1;
-    m_Dateianfang = -1;
-    m_Groesse = 0;
-    m_Ohne_Groesse = false;
+    Abbrechen();
+    Leeren();
+}
+
+void Daten_Empfaenger::Verbindung_Beendet() {
+    if (m_Beschaeftigt)
+        m_Beendet_Nachholen = true;
+    else
+        Abbrechen();
+}
+
+// A database answer that was arriving ends here: its file is dropped and the loss reported.
+void Daten_Empfaenger::Abbrechen() {
+    if (!m_Zustand.DB_Empfang)
+        return;
+    const bool nach_groesse = m_Datei != Datei::Keine;
+    const qint64 empfangen = nach_groesse ? m_Geschrieben : m_Zustand.Empfangs_Puffer.size();
+    const qint64 groesse = nach_groesse ? m_Groesse : -1;
+    Leeren();
+    if (Datei_Abgebrochen)
+        Datei_Abgebrochen(empfangen, groesse);
 }
 
 void Daten_Empfaenger::Daten_Empfangen(const QByteArray& chunk) {
+    m_Nachlauf.stop();
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
-    qsizetype such_ab = 0;
     // A chunk that is complete by itself replaces whatever was collected, except inside a
     // file, whose bytes may look like anything.
-    if (m_Dateianfang < 0 && Vollstaendig(chunk)) {
-        Zuruecksetzen();
+    if (m_Datei == Datei::Keine && Vollstaendig(chunk)) {
+        Leeren();
         puffer = chunk;
     } else {
-        such_ab = qMax<qsizetype>(0, puffer.size() - Datenbank_Kopf.size());
         puffer += chunk;
     }
-    if (m_Dateianfang < 0 && !m_Ohne_Groesse)
-        Datenbank_Kopf_Lesen(such_ab);
-    if (m_Zustand.DB_Empfang)
-        Datenbank_Fortschritt();
-    if (m_Dateianfang >= 0) {
-        const qsizetype marke = m_Dateianfang + m_Groesse;
-        if (puffer.size() < marke + Ende.size())
-            return;
-        if (puffer.sliced(marke, Ende.size()) == Ende) {
-            Datenbank_Abschliessen();
-            return;
-        }
-        // The size was wrong: from here on the answer ends at its markers, as any other.
-        m_Dateianfang = -1;
-        m_Ohne_Groesse = true;
-    }
-    if (!puffer.endsWith(Ende))
-        return;
-    QByteArray text = std::exchange(puffer, {});
-    Zuruecksetzen();
-    Aufteilen_Und_Auswerten(std::move(text));
+    Verarbeiten();
+    if (std::exchange(m_Beendet_Nachholen, false))
+        Abbrechen();
 }
 
-// Finds the database answer's start and reads its size once the second tab has arrived.
-void Daten_Empfaenger::Datenbank_Kopf_Lesen(qsizetype ab) {
-    const QByteArray& puffer = m_Zustand.Empfangs_Puffer;
-    if (m_Antwortanfang < 0) {
-        const qsizetype kopf = puffer.indexOf(Datenbank_Kopf, ab);
-        if (kopf < 0)
-            return;
-        m_Zustand.DB_Empfang = true;
-        if (kopf == 0 || puffer[kopf - 1] != Start[0]) {
-            m_Ohne_Groesse = true;
-            return;
+// Hands on every complete answer at the front of the buffer and streams the file of a
+// database answer, until only an incomplete rest is left.
+void Daten_Empfaenger::Verarbeiten() {
+    const QScopedValueRollback beschaeftigt(m_Beschaeftigt, true);
+    QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    for (;;) {
+        if (m_Datei != Datei::Keine) {
+            if (!Datei_Weiter())
+                break;
+            continue;
         }
-        m_Antwortanfang = kopf - 1;
+        const qsizetype ende = puffer.indexOf(Ende, m_Gesucht);
+        const qsizetype kopf = m_Ohne_Groesse ? -1 : puffer.indexOf(Gerahmter_Kopf, m_Gesucht);
+        if (kopf >= 0 && (ende < 0 || kopf < ende)) {
+            if (!Datenbank_Kopf_Lesen(kopf))
+                break;
+            continue;
+        }
+        if (ende < 0) {
+            m_Gesucht = qMax<qsizetype>(0, puffer.size() - Gerahmter_Kopf.size() + 1);
+            break;
+        }
+        Auswerten_Bis(ende);
     }
-    const qsizetype ziffern = m_Antwortanfang + 1 + Datenbank_Kopf.size();
+    // An answer without a readable size is collected whole; the bar shows its length.
+    if (m_Zustand.DB_Empfang && m_Datei == Datei::Keine && Fortschritt_Wert)
+        Fortschritt_Wert(puffer.size());
+}
+
+// The piece before the end marker at ende loses its start character and is handed on;
+// pieces of one character or none are skipped.
+void Daten_Empfaenger::Auswerten_Bis(qsizetype ende) {
+    QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    const QByteArray stueck = puffer.first(ende);
+    puffer = puffer.sliced(ende + Ende.size());
+    m_Gesucht = 0;
+    m_Ohne_Groesse = false;
+    m_Zustand.DB_Empfang = false;
+    if (stueck.size() > 1)
+        m_Auswerten(stueck.sliced(1));
+}
+
+// The database answer starts at kopf (bytes before it that no end marker closed are dropped).
+// Reads its size once the second tab has arrived; false while the size is still arriving.
+bool Daten_Empfaenger::Datenbank_Kopf_Lesen(qsizetype kopf) {
+    QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    if (kopf > 0)
+        puffer = puffer.sliced(kopf);
+    m_Gesucht = 0;
+    m_Zustand.DB_Empfang = true;
+    const qsizetype ziffern = Gerahmter_Kopf.size();
     qsizetype tab = ziffern;
     while (tab < puffer.size() && tab - ziffern <= Hoechste_Stellen &&
            std::isdigit(static_cast<unsigned char>(puffer[tab])))
         ++tab;
     if (tab == puffer.size())
-        return; // the size is still arriving
+        return false;
     if (puffer[tab] != '\t' || tab == ziffern || tab - ziffern > Hoechste_Stellen) {
-        m_Ohne_Groesse = true;
-        return;
+        m_Ohne_Groesse = true; // collected whole, the end marker decides
+        return true;
     }
-    m_Groesse = puffer.sliced(ziffern, tab - ziffern).toLongLong();
-    m_Dateianfang = tab + 1;
-    m_Zustand.Empfangs_Puffer.reserve(
-        qMin<qint64>(m_Dateianfang + m_Groesse + Ende.size(), Hoechste_Reserve));
+    m_Groessenfeld = puffer.sliced(ziffern, tab - ziffern);
+    m_Groesse = m_Groessenfeld.toLongLong();
+    m_Geschrieben = 0;
+    m_Schluss.clear();
+    m_Datei = Datei::Nach_Groesse;
+    puffer = puffer.sliced(tab + 1);
+    if (Datei_Beginnen)
+        Datei_Beginnen();
     if (Fortschritt_Maximum)
         Fortschritt_Maximum(m_Groesse);
+    return true;
 }
 
-// The bar shows the file's bytes so far, so that it ends exactly at its maximum, the size.
-void Daten_Empfaenger::Datenbank_Fortschritt() {
-    if (!Fortschritt_Wert)
-        return;
-    const qint64 laenge = m_Zustand.Empfangs_Puffer.size();
-    Fortschritt_Wert(m_Dateianfang < 0 ? laenge
-                                       : qBound<qint64>(0, laenge - m_Dateianfang, m_Groesse));
-}
-
-// The answers before the database answer, the database answer itself (handed on without a
-// copy), then whatever followed it, collected afresh.
-void Daten_Empfaenger::Datenbank_Abschliessen() {
-    const QByteArray text = std::exchange(m_Zustand.Empfangs_Puffer, {});
-    const qsizetype anfang = m_Antwortanfang;
-    const qsizetype marke = m_Dateianfang + m_Groesse;
-    Zuruecksetzen();
-    if (anfang > 0)
-        Aufteilen_Und_Auswerten(text.first(anfang));
-    m_Auswerten(QByteArray::fromRawData(text.constData() + anfang + 1, marke - anfang - 1));
-    const QByteArray rest = text.sliced(marke + Ende.size());
-    if (!rest.isEmpty())
-        Daten_Empfangen(rest);
-}
-
-// Splits at every end marker; each piece but the last loses its start character and is
-// handed on, pieces of one character or none are skipped.
-void Daten_Empfaenger::Aufteilen_Und_Auswerten(QByteArray text) {
-    qsizetype anfang = 0;
-    for (qsizetype ende = text.indexOf(Ende); ende >= 0;
-         anfang = ende + Ende.size(), ende = text.indexOf(Ende, anfang)) {
-        if (ende - anfang > 1)
-            m_Auswerten(text.sliced(anfang + 1, ende - anfang - 1));
+// Passes on the file's bytes that are there; true once the answer is complete.
+bool Daten_Empfaenger::Datei_Weiter() {
+    const QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    if (m_Datei == Datei::Nach_Groesse) {
+        Datei_Schreiben(qMin<qint64>(m_Groesse - m_Geschrieben, puffer.size()));
+        if (Fortschritt_Wert)
+            Fortschritt_Wert(m_Geschrieben);
+        if (m_Geschrieben < m_Groesse) {
+            // The end marker came before the announced size: unless more follows soon, the
+            // transfer is broken off.
+            if (m_Schluss == Ende)
+                m_Nachlauf.start(Nachlauf_ms);
+            return false;
+        }
+        if (puffer.size() < Ende.size() && Ende.startsWith(puffer))
+            return false;
+        if (puffer.startsWith(Ende)) {
+            Datei_Fertig();
+            return true;
+        }
+        m_Datei = Datei::Nach_Marke; // the size was too small: the end marker decides
     }
+    const qsizetype ende = puffer.indexOf(Ende);
+    Datei_Schreiben(ende >= 0 ? ende : qMax<qsizetype>(0, puffer.size() - Ende.size() + 1));
+    if (Fortschritt_Wert)
+        Fortschritt_Wert(m_Geschrieben);
+    if (ende < 0)
+        return false;
+    Datei_Fertig();
+    return true;
+}
+
+void Daten_Empfaenger::Datei_Schreiben(qsizetype n) {
+    if (n <= 0)
+        return;
+    QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    const QByteArrayView teil(puffer.constData(), n);
+    if (Datei_Teil)
+        Datei_Teil(teil);
+    m_Geschrieben += n;
+    m_Schluss.append(teil.last(qMin(n, Ende.size())));
+    m_Schluss = m_Schluss.right(Ende.size());
+    puffer = n == puffer.size() ? QByteArray() : puffer.sliced(n);
+}
+
+// The buffer starts with the end marker that closes the file: the answer goes to the
+// dispatcher without the file's bytes, which have been passed on already.
+void Daten_Empfaenger::Datei_Fertig() {
+    QByteArray& puffer = m_Zustand.Empfangs_Puffer;
+    puffer = puffer.sliced(Ende.size());
+    const QByteArray antwort = Datenbank_Kopf + m_Groessenfeld + '\t';
+    Datei_Zuruecksetzen();
+    m_Gesucht = 0;
+    m_Auswerten(antwort);
 }

@@ -1,44 +1,72 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QTimer>
 #include <functional>
 
 struct Antwortzustand;
 class Antwortverteiler;
 
-// Daten_Empfangen: collects the received bytes in Empfangs_Puffer until complete answers can be
-// handed on, one call per answer, without their markers. The database answer travels by its
-// size: once its keyword, the size digits and the second tab have arrived, exactly that many
-// bytes are taken as the file, whatever they contain, and then the end marker is expected.
+// Daten_Empfangen: collects the received bytes in Empfangs_Puffer and hands on every complete
+// answer, without its markers, as soon as its end marker is there. The database answer travels
+// by its size: once its keyword, the size digits and the second tab have arrived, exactly that
+// many bytes are passed on as the file while they arrive, whatever they contain, and then the
+// end marker is expected; the answer itself is then handed on without the file's bytes.
 class Daten_Empfaenger {
 public:
     using Auswerten = std::function<void(const QByteArray& antwort)>;
     using Fortschritt = std::function<void(qint64 wert)>;
 
     Daten_Empfaenger(Antwortzustand& zustand, Auswerten auswerten);
-    // Hands answers to the dispatcher and the progress to the dispatcher's window.
+    // Hands answers, file bytes and the progress to the dispatcher and its window.
     Daten_Empfaenger(Antwortzustand& zustand, Antwortverteiler& verteiler);
 
     void Daten_Empfangen(const QByteArray& chunk);
 
-    // A new connection: whatever a former connection left half-collected is dropped.
+    // A new connection: whatever a former connection left half-collected is dropped; a
+    // database answer that was arriving is reported as broken off.
     void Zuruecksetzen();
+    // The connection ended (closed by the server or failed): a database answer that was
+    // arriving is broken off; other half answers stay until the next connection.
+    void Verbindung_Beendet();
 
     Fortschritt Fortschritt_Maximum;
     Fortschritt Fortschritt_Wert;
+    // The file of a database answer: it starts, a piece of its bytes arrived, it broke off
+    // after empfangen of the announced groesse bytes (groesse -1 when none was announced).
+    std::function<void()> Datei_Beginnen;
+    std::function<void(QByteArrayView teil)> Datei_Teil;
+    std::function<void(qint64 empfangen, qint64 groesse)> Datei_Abgebrochen;
+
+    // How long the bytes may rest after an end marker that came before the announced size,
+    // before the transfer counts as broken off.
+    int Nachlauf_ms = 2000;
 
 private:
-    void Datenbank_Kopf_Lesen(qsizetype ab);
-    void Datenbank_Fortschritt();
-    void Datenbank_Abschliessen();
-    void Aufteilen_Und_Auswerten(QByteArray text);
+    enum class Datei { Keine, Nach_Groesse, Nach_Marke };
+
+    void Verarbeiten();
+    bool Datenbank_Kopf_Lesen(qsizetype kopf);
+    bool Datei_Weiter();
+    void Datei_Schreiben(qsizetype n);
+    void Datei_Fertig();
+    void Abbrechen();
+    void Leeren();
+    void Datei_Zuruecksetzen();
+    void Auswerten_Bis(qsizetype ende);
 
     Antwortzustand& m_Zustand;
     Auswerten m_Auswerten;
 
-    // The database answer being collected by its size; m_Dateianfang < 0 while none is known.
-    qsizetype m_Antwortanfang = -1; // position of its start marker in the buffer
-    qsizetype m_Dateianfang = -1;   // position of the file's first byte in the buffer
-    qint64 m_Groesse = 0;
-    bool m_Ohne_Groesse = false; // the size was unreadable or wrong: collect by markers alone
+    Datei m_Datei = Datei::Keine;
+    QByteArray m_Groessenfeld;   // field 1 of the database answer as it came
+    qint64 m_Groesse = -1;       // the announced size; -1 when unreadable
+    qint64 m_Geschrieben = 0;    // file bytes passed on so far
+    QByteArray m_Schluss;        // the last bytes passed on, to see an end marker among them
+    bool m_Ohne_Groesse = false; // the database answer before the next end marker has no size
+    qsizetype m_Gesucht = 0;     // the buffer holds no end marker before this position
+    QTimer m_Nachlauf;
+    bool m_Beschaeftigt = false;
+    bool m_Beendet_Nachholen = false;
 };

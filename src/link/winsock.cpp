@@ -2,7 +2,16 @@
 
 #include "frame/ansi_text.h"
 
+namespace {
+
+constexpr qint64 Lesepuffer_Bytes = 1 << 20;
+
+} // namespace
+
 Winsock_Klein::Winsock_Klein(QObject* parent) : QObject(parent) {
+    // What the program has not read yet waits in the system's buffers, not in ours: a large
+    // answer arriving faster than it is handled must not pile up in memory.
+    m_Socket.setReadBufferSize(Lesepuffer_Bytes);
     connect(&m_Socket, &QTcpSocket::readyRead, this,
             [this] { emit DataArrival(m_Socket.bytesAvailable()); });
     connect(&m_Socket, &QTcpSocket::bytesWritten, this, [this] {

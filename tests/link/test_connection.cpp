@@ -145,14 +145,8 @@ private slots:
         Aufbau a;
         Fenster_Rekorder fenster;
         a.v.Verteiler().Fenster_Setzen(&fenster);
-        QByteArray gespeichert;
-        qint64 groesse = -1;
-        int aufrufe = 0;
-        a.v.Verteiler().Datenbank_Schreiben = [&](const QByteArray& inhalt, qint64 g) {
-            gespeichert = QByteArray(inhalt.constData(), inhalt.size());
-            groesse = g;
-            ++aufrufe;
-        };
+        auto* ablage = new Ablage_Rekorder;
+        a.v.Verteiler().Ablage.reset(ablage);
         QByteArray datei;
         for (int runde = 0; runde < 8; ++runde)
             for (int b = 0; b < 256; ++b)
@@ -170,9 +164,8 @@ private slots:
         QVERIFY(Stuecke_Senden(a, {antwort.first(in_der_zahl),
                                    antwort.sliced(in_der_zahl, in_der_marke - in_der_zahl),
                                    antwort.sliced(in_der_marke)}));
-        QCOMPARE(aufrufe, 1);
-        QCOMPARE(gespeichert, datei);
-        QCOMPARE(groesse, datei.size());
+        QCOMPARE(ablage->gespeichert, QList<QByteArray>{datei});
+        QCOMPARE(ablage->groessen, QList<qint64>{datei.size()});
         QCOMPARE(fenster.status, QStringLiteral("10 / 10"));
         QCOMPARE(fenster.maximum, datei.size());
         QCOMPARE(fenster.werte.last(), datei.size());

@@ -189,21 +189,57 @@ private slots:
 
     void database_answer_handed_on_by_position() {
         Aufbau a;
-        QByteArray inhalt;
-        qint64 groesse = -1;
+        auto* ablage = new Ablage_Rekorder;
+        a.verteiler.Ablage.reset(ablage);
         int geschlossen_beim_schreiben = -1;
-        a.verteiler.Datenbank_Schreiben = [&](const QByteArray& i, qint64 g) {
-            geschlossen_beim_schreiben = a.geschlossen;
-            inhalt = QByteArray(i.constData(), i.size());
-            groesse = g;
-        };
+        ablage->beim_schreiben = [&] { geschlossen_beim_schreiben = a.geschlossen; };
         a.verteiler.Antwort_Auswerten(QByteArray("HIER_MOBIL_DATENBANK\t6\ta\tb\0c\t", 29));
-        QCOMPARE(inhalt, QByteArray("a\tb\0c\t", 6));
-        QCOMPARE(groesse, 6);
+        QCOMPARE(ablage->gespeichert.value(0), QByteArray("a\tb\0c\t", 6));
+        QCOMPARE(ablage->groessen.value(0), 6);
         QCOMPARE(geschlossen_beim_schreiben, 1); // the socket is closed before the file is stored
         a.verteiler.Antwort_Auswerten("HIER_MOBIL_DATENBANK\t\t12345");
-        QCOMPARE(inhalt, QByteArray("12345"));
-        QCOMPARE(groesse, 0);
+        QCOMPARE(ablage->gespeichert.value(1), QByteArray("12345"));
+        QCOMPARE(ablage->groessen.value(1), 0);
+        // Bytes that arrived before the answer are the file's start.
+        a.verteiler.Datenbank_Beginnen();
+        a.verteiler.Datenbank_Teil("vorab");
+        a.verteiler.Antwort_Auswerten("HIER_MOBIL_DATENBANK\t8\tend");
+        QCOMPARE(ablage->gespeichert.value(2), QByteArray("vorabend"));
+    }
+
+    // A broken-off transfer drops the file, closes the socket, empties the bar and says so.
+    void database_broken_off_data() {
+        QTest::addColumn<qint64>("empfangen");
+        QTest::addColumn<qint64>("groesse");
+        QTest::addColumn<QString>("meldung");
+        const QString alt =
+            QString::fromUtf8("\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
+        const QString ab =
+            QString::fromUtf8("Die Übertragung der Stammdatenbank wurde abgebrochen. ");
+        QTest::newRow("size known")
+            << qint64(5000) << qint64(9000) << ab + "Es kamen 5000 von 9000 Bytes an." + alt;
+        QTest::newRow("size unknown")
+            << qint64(12) << qint64(-1) << ab + "Es kamen 12 Bytes an." + alt;
+    }
+    void database_broken_off() {
+        QFETCH(qint64, empfangen);
+        QFETCH(qint64, groesse);
+        QFETCH(QString, meldung);
+        Aufbau a;
+        auto* ablage = new Ablage_Rekorder;
+        a.verteiler.Ablage.reset(ablage);
+        Fenster_Rekorder fenster;
+        a.verteiler.Fenster_Setzen(&fenster);
+        a.verteiler.Datenbank_Beginnen();
+        a.verteiler.Datenbank_Teil("halb");
+        a.verteiler.Datenbank_Abgebrochen(empfangen, groesse);
+        QCOMPARE(ablage->verworfen, 1);
+        QVERIFY(ablage->gespeichert.isEmpty());
+        QCOMPARE(a.geschlossen, 1);
+        QCOMPARE(fenster.werte, QList<qint64>{0});
+        QCOMPARE(a.t.meldungen.eintraege.size(), 1);
+        QCOMPARE(a.t.meldungen.Letzter_Text(), meldung);
+        QCOMPARE(a.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
     }
 };
 

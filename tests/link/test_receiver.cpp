@@ -4,15 +4,30 @@
 
 #include <QRandomGenerator>
 #include <QtTest>
+#include <utility>
 
 namespace {
 
-// A collector whose answers are recorded instead of dispatched.
+using Abbrueche = QList<QPair<qint64, qint64>>; // bytes received, size announced
+
+// A collector whose answers are recorded instead of dispatched; the file bytes it passes on
+// before a database answer are put back behind that answer, so every answer reads whole.
 struct Aufbau {
+    Aufbau() {
+        empfaenger.Datei_Beginnen = [this] { datei.clear(); };
+        empfaenger.Datei_Teil = [this](QByteArrayView teil) { datei += teil.toByteArray(); };
+        empfaenger.Datei_Abgebrochen = [this](qint64 empfangen, qint64 groesse) {
+            abgebrochen.append({empfangen, groesse});
+            datei.clear();
+        };
+    }
     Antwortzustand zustand;
     QList<QByteArray> antworten;
+    QByteArray datei;
+    Abbrueche abgebrochen;
     Daten_Empfaenger empfaenger{zustand, [this](const QByteArray& a) {
-                                    antworten.append(QByteArray(a.constData(), a.size()));
+                                    antworten.append(QByteArray(a.constData(), a.size()) +
+                                                     std::exchange(datei, {}));
                                 }};
 };
 
@@ -78,6 +93,95 @@ private slots:
         QCOMPARE(maximum, 10);
         QCOMPARE(werte, (QList<qint64>{5, 10, 10}));
         QCOMPARE(a.antworten.size(), 1);
+    }
+
+    // Every complete answer is handed on as soon as it is there, even when the start of the
+    // next one shares its chunk; the file's bytes pass on while they arrive and the buffer
+    // never holds them.
+    void answers_at_once_and_the_file_streamed() {
+        Aufbau a;
+        QByteArray stufen;
+        QList<QByteArray> erwartet;
+        for (int n = 1; n <= 10; ++n) {
+            stufen += Gerahmt(QStringLiteral("HIER_MOBIL_DB_%1").arg(n));
+            erwartet += "HIER_MOBIL_DB_" + QByteArray::number(n);
+        }
+        QByteArray datei;
+        for (int i = 0; i < (1 << 20); ++i)
+            datei += char(i * 7 % 251);
+        const QByteArray antwort = stufen + Datenbank(QByteArray::number(datei.size()), datei);
+        const qsizetype erstes = stufen.size() + 40;
+        a.empfaenger.Daten_Empfangen(antwort.first(erstes));
+        QCOMPARE(a.antworten, erwartet);
+        QVERIFY(a.zustand.DB_Empfang);
+        qsizetype groesster_puffer = 0;
+        for (qsizetype ab = erstes; ab < antwort.size(); ab += 65536) {
+            a.empfaenger.Daten_Empfangen(
+                antwort.sliced(ab, qMin<qsizetype>(65536, antwort.size() - ab)));
+            groesster_puffer = qMax(groesster_puffer, a.zustand.Empfangs_Puffer.size());
+        }
+        QCOMPARE(a.antworten.size(), 11);
+        QCOMPARE(a.antworten.last(),
+                 "HIER_MOBIL_DATENBANK\t" + QByteArray::number(datei.size()) + '\t' + datei);
+        QVERIFY2(groesster_puffer < Ende_Bytes.size(),
+                 qPrintable(QString::number(groesster_puffer)));
+        QVERIFY(a.abgebrochen.isEmpty());
+    }
+
+    // A database answer cut short is reported once with what arrived of what was announced;
+    // any other half answer stays for the next bytes.
+    void broken_off_database_answer_data() {
+        QTest::addColumn<QByteArray>("empfangen");
+        QTest::addColumn<int>("ende"); // 0: connection ended, 1: new connection
+        QTest::addColumn<Abbrueche>("abgebrochen");
+        QTest::addColumn<QByteArray>("puffer");
+        const QByteArray teil =
+            Start_Bytes + "HIER_MOBIL_DATENBANK\t5000\t" + QByteArray(1200, 'x');
+        QTest::newRow("closed inside the file")
+            << teil << 0 << Abbrueche{{1200, 5000}} << QByteArray();
+        QTest::newRow("new connection inside the file")
+            << teil << 1 << Abbrueche{{1200, 5000}} << QByteArray();
+        QTest::newRow("closed inside the size")
+            << Start_Bytes + "HIER_MOBIL_DATENBANK\t50" << 0 << Abbrueche{{24, -1}} << QByteArray();
+        QTest::newRow("closed inside another answer")
+            << Start_Bytes + "ANTWORT_BE" << 0 << Abbrueche{} << Start_Bytes + "ANTWORT_BE";
+    }
+    void broken_off_database_answer() {
+        QFETCH(QByteArray, empfangen);
+        QFETCH(int, ende);
+        QFETCH(Abbrueche, abgebrochen);
+        QFETCH(QByteArray, puffer);
+        Aufbau a;
+        a.empfaenger.Daten_Empfangen(empfangen);
+        if (ende == 0)
+            a.empfaenger.Verbindung_Beendet();
+        else
+            a.empfaenger.Zuruecksetzen();
+        a.empfaenger.Verbindung_Beendet();
+        QCOMPARE(a.abgebrochen, abgebrochen);
+        QCOMPARE(a.zustand.Empfangs_Puffer, puffer);
+        QVERIFY(!a.zustand.DB_Empfang);
+        QVERIFY(a.antworten.isEmpty());
+    }
+
+    // An end marker before the announced size may be file bytes: the transfer counts as broken
+    // off only when nothing follows it for a while.
+    void end_marker_before_the_size() {
+        Aufbau a;
+        a.empfaenger.Nachlauf_ms = 1;
+        const QByteArray kopf = Start_Bytes + "HIER_MOBIL_DATENBANK\t3000\t";
+        a.empfaenger.Daten_Empfangen(kopf + QByteArray(1000, 'a') + Ende_Bytes);
+        a.empfaenger.Daten_Empfangen(QByteArray(1990, 'b'));
+        a.empfaenger.Daten_Empfangen(Ende_Bytes);
+        QCOMPARE(a.antworten.size(), 1);
+        QTest::qWait(20);
+        QVERIFY(a.abgebrochen.isEmpty());
+
+        a.empfaenger.Daten_Empfangen(kopf + QByteArray(1000, 'a') + Ende_Bytes);
+        QTRY_COMPARE(a.abgebrochen, (Abbrueche{{1010, 3000}}));
+        QVERIFY(!a.zustand.DB_Empfang);
+        a.empfaenger.Daten_Empfangen(Gerahmt("ANTWORT1"));
+        QCOMPARE(a.antworten.last(), "ANTWORT1");
     }
 
     void lying_size_reserves_little() {

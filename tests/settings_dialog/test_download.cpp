@@ -22,6 +22,10 @@
 namespace {
 
 const QString Uebertragen = QStringLiteral("Datei übertragen!");
+const QString Abgebrochen =
+    QString::fromUtf8("Die Übertragung der Stammdatenbank wurde abgebrochen. ");
+const QString Alte_Bleibt =
+    QString::fromUtf8("\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
 const QByteArray Ende("\x02\x02\x02\x03\x03\x03\x04\x04\x04\x04");
 
 // A real SQLite database holding one table "alt" and none of the master tables.
@@ -137,7 +141,7 @@ private slots:
 
     // Database answers from a loopback server: the collector takes the announced number of
     // bytes, so an end marker inside the file does not cut it short; a connection closed in the
-    // middle of the file leaves the old one.
+    // middle of the file leaves the old one and says so, with the bar back at 0.
     void database_answer_data() {
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<qsizetype>("abbrechen_nach");
@@ -167,9 +171,17 @@ private slots:
         if (ersetzt) {
             QTRY_COMPARE(t.meldungen.Letzter_Text(), Uebertragen);
         } else {
-            QTRY_VERIFY(v.Zustand() != Winsock_Klein::Verbunden);
-            QTest::qWait(100); // bytes still on their way would arrive within this time
-            QCOMPARE(t.meldungen.eintraege.size(), 0);
+            // The file's bytes that came: those after the start marker and the two fields.
+            const qsizetype kopf = 1 + server.antwort.size() - datei.size();
+            QTRY_COMPARE(t.meldungen.eintraege.size(), 1);
+            QCOMPARE(t.meldungen.Letzter_Text(),
+                     Abgebrochen +
+                         QStringLiteral("Es kamen %1 von %2 Bytes an.")
+                             .arg(qMin(abbrechen_nach - kopf, datei.size()))
+                             .arg(datei.size()) +
+                         Alte_Bleibt);
+            QCOMPARE(t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+            QCOMPARE(f.sevProgressBar1()->value(), 0);
         }
         QCOMPARE(Datei_Lesen(t.app.ordner.Stammdaten_Pfad()), ersetzt ? datei : alt);
         QCOMPARE(QDir(t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
@@ -183,8 +195,12 @@ private slots:
         QVERIFY(Datei_Schreiben(u.Ziel(), alt));
         Form2 f(u.t.app, u.verbindung);
         QTest::mouseClick(f.cmd_Stammdaten(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(u.verbindung.Zustand() == Winsock_Klein::Verbunden, false, 10000);
-        QCOMPARE(u.t.meldungen.eintraege.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(u.t.meldungen.eintraege.size(), 1, 10000);
+        QVERIFY2(u.t.meldungen.Letzter_Text().startsWith(Abgebrochen) &&
+                     u.t.meldungen.Letzter_Text().endsWith(Alte_Bleibt),
+                 qPrintable(u.t.meldungen.Letzter_Text()));
+        QCOMPARE(u.verbindung.Zustand(), int(Winsock_Klein::Geschlossen));
+        QCOMPARE(f.sevProgressBar1()->value(), 0);
         QCOMPARE(Datei_Lesen(u.Ziel()), alt);
         QCOMPARE(QDir(u.t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
     }

@@ -6,7 +6,9 @@
 #include "sim_process.h"
 #include "support/temp_app.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 #include <sqlite3.h>
@@ -130,18 +132,65 @@ private slots:
                  QString("1|Klinikum|4|Lage ruhig"));
     }
 
-    // The server's master database arrives through the build steps and replaces the client's.
+    // The server's master database arrives through the build steps and replaces the client's;
+    // a transfer the server cuts short or announces too large is reported as broken off, and
+    // the client's file stays as it was.
+    void database_download_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<bool>("ersetzt");
+        QTest::addColumn<QString>("meldung");
+        const QString ab = QString::fromUtf8(
+            "Die Übertragung der Stammdatenbank wurde abgebrochen. Es kamen %2 von %3 Bytes an."
+            "\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
+        QTest::newRow("complete") << QStringList{} << true
+                                  << QString::fromUtf8("Datei übertragen!");
+        QTest::newRow("in pieces of 4000 bytes")
+            << QStringList{"--chunk", "4000", "--chunk-pause", "1"} << true
+            << QString::fromUtf8("Datei übertragen!");
+        QTest::newRow("closed mid-answer") << QStringList{"--close-mid-answer"} << false << ab;
+        QTest::newRow("size overstated") << QStringList{"--overstate-size"} << false << ab;
+    }
     void database_download() {
-        Sim_Prozess sim;
+        QFETCH(QStringList, argumente);
+        QFETCH(bool, ersetzt);
+        QFETCH(QString, meldung);
+        Sim_Prozess sim(argumente);
         QVERIFY(sim.Laeuft());
         QVERIFY(Stammdaten_Anlegen(sim.Stammdaten_Pfad()));
+        const QByteArray neu = Inhalt(sim.Stammdaten_Pfad());
+        QVERIFY(neu.size() > 1000);
+        const QByteArray alt("alte Stammdaten");
         Client c(sim.Port());
+        QFile ziel(c.t.app.ordner.Stammdaten_Pfad());
+        QVERIFY(ziel.open(QIODevice::WriteOnly) && ziel.write(alt) == alt.size());
+        ziel.close();
         QCOMPARE(c.v.Anfrage(Anfrage_Datenbank(Demo, Demo)), Verbindung::Ergebnis::Verbunden);
-        QTRY_COMPARE(c.Texte(), QStringList{"Datei übertragen!"});
+        QTRY_COMPARE_WITH_TIMEOUT(c.t.meldungen.eintraege.size(), 1, 10000);
         QCOMPARE(c.fenster.status, QString("10 / 10"));
-        const QByteArray geliefert = Inhalt(c.t.app.ordner.Stammdaten_Pfad());
-        QVERIFY(geliefert.size() > 1000);
-        QCOMPARE(geliefert, Inhalt(sim.Stammdaten_Pfad()));
+        QCOMPARE(c.v.Zustand(), int(Winsock_Klein::Geschlossen));
+        QVERIFY(!c.t.app.antwort.DB_Empfang);
+        QCOMPARE(Inhalt(c.t.app.ordner.Stammdaten_Pfad()), ersetzt ? neu : alt);
+        QCOMPARE(QDir(c.t.programm.path()).entryList(QDir::Files), QStringList{"Stammdaten.db3"});
+        if (ersetzt) {
+            QCOMPARE(c.Texte(), QStringList{meldung});
+            QCOMPARE(c.t.meldungen.eintraege[0].symbol, Symbol::Information);
+            return;
+        }
+        // The numbers: what arrived of the file, of the size the answer announced.
+        const QRegularExpression zahlen(QStringLiteral("Es kamen (\\d+) von (\\d+) Bytes an"));
+        const auto treffer = zahlen.match(c.Texte()[0]);
+        QVERIFY2(treffer.hasMatch(), qPrintable(c.Texte()[0]));
+        const qint64 empfangen = treffer.captured(1).toLongLong();
+        const qint64 angekuendigt = treffer.captured(2).toLongLong();
+        QCOMPARE(c.Texte()[0], meldung.arg(empfangen).arg(angekuendigt));
+        QCOMPARE(c.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+        if (argumente.contains("--overstate-size")) {
+            QCOMPARE(angekuendigt, neu.size() + 1000);
+            QCOMPARE(empfangen, neu.size() + 10); // the file and the end marker
+        } else {
+            QCOMPARE(angekuendigt, neu.size());
+            QVERIFY(empfangen > 0 && empfangen < neu.size());
+        }
     }
 
     // What the client makes of each fault mode of the server.
