@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -36,9 +38,12 @@ void Erzeugen() {
     std::fprintf(stderr, "generated %s in %lld ms\n", qPrintable(Datenbank_Pfad()), uhr.elapsed());
 }
 
-// The entry window started on the database: how long until it is shown, and until its
-// search index is ready in the background.
-void Start_Messen(const char* fall) {
+// The entry window started on the database: how long until it is shown, then until its
+// search index is ready in the background or, when the settings dialog is opened three
+// seconds later while the index is being built, until the database is closed for it.
+enum class Danach { Index_Abwarten, Schliessen };
+
+void Start_Messen(const char* fall, Danach danach) {
     QTemporaryDir daten;
     Meldungs_Rekorder meldungen;
     Anwendung app({Datenordner, daten.path()}, meldungen);
@@ -47,9 +52,19 @@ void Start_Messen(const char* fall) {
     Form1 form(app);
     form.show();
     QCoreApplication::processEvents();
-    const qint64 fenster = uhr.elapsed();
+    const qint64 fenster = uhr.restart();
+    if (danach == Danach::Schliessen) {
+        QEventLoop warten;
+        QTimer::singleShot(3000, &warten, &QEventLoop::quit);
+        warten.exec();
+        uhr.start();
+        app.Stammdaten_DB.reset();
+        std::fprintf(stderr, "start, %s: window shown after %lld ms, database closed in %lld ms\n",
+                     fall, fenster, uhr.elapsed());
+        return;
+    }
     const bool bereit = app.Stammdaten_DB && app.Stammdaten_DB->Suchindex_Abwarten();
-    std::fprintf(stderr, "start, %s: window shown after %lld ms, index %s after %lld ms\n", fall,
+    std::fprintf(stderr, "start, %s: window shown after %lld ms, index %s %lld ms later\n", fall,
                  fenster, bereit ? "ready" : "FAILED", uhr.elapsed());
 }
 
@@ -90,8 +105,9 @@ int main(int argc, char** argv) {
         std::copy(argv + 2, argv + argc, argv + 1);
         --argc;
         QFile::remove(Suchindex_Pfad(Datenbank_Pfad()));
-        Start_Messen("new database");
-        Start_Messen("index present");
+        Start_Messen("new database, settings opened after 3 s", Danach::Schliessen);
+        Start_Messen("new database", Danach::Index_Abwarten);
+        Start_Messen("index present", Danach::Index_Abwarten);
     }
     struct Fall {
         const char* name;
