@@ -73,17 +73,20 @@ bool Datenbank::Suchindex_Abwarten() {
     return !m_Indiziert.isEmpty();
 }
 
+bool Datenbank::Index_Anhaengen() {
+    Anweisung a;
+    const QByteArray pfad = Suchindex_Pfad(m_Pfad).toUtf8();
+    if (sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(a.stmt, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
+    return sqlite3_step(a.stmt) == SQLITE_DONE;
+}
+
 // Attaches the index once its build has ended well.
 void Datenbank::Index_Uebernehmen() {
     const bool bereit = m_Bau->Ergebnis();
     m_Bau.reset();
-    Anweisung a;
-    const QByteArray pfad = Suchindex_Pfad(m_Pfad).toUtf8();
-    if (!bereit ||
-        sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
-        return;
-    sqlite3_bind_text(a.stmt, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(a.stmt) != SQLITE_DONE)
+    if (!bereit || !Index_Anhaengen())
         return;
     Ergebnis_Tabelle namen;
     if (!Ausfuehren(namen, QStringLiteral("SELECT name FROM suchindex.tabellen"), {}))

@@ -42,6 +42,7 @@ public:
 private:
     // Runs the statement; false on any error, tabelle then holds what was copied.
     bool Ausfuehren(Ergebnis_Tabelle& tabelle, const QString& sql, const QStringList& parameter);
+    bool Index_Anhaengen();
     void Index_Uebernehmen();
     void Index_Verwerfen();
     bool Index_Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
