@@ -100,8 +100,23 @@ int Beschriftetes_Feld::Beschriftungsbreite() const {
         return m_Beschriftungsbreite;
     if (m_Beschriftung.isEmpty())
         return 0;
-    return QFontMetrics(m_Beschriftung_Schrift).horizontalAdvance(m_Beschriftung) +
-           2 * Innenabstand;
+    const int voll =
+        QFontMetrics(m_Beschriftung_Schrift).horizontalAdvance(m_Beschriftung) + 2 * Innenabstand;
+    if (!m_Haken)
+        return voll;
+    // A tick field keeps room for its box: the caption gives up its right padding first.
+    const int frei = width() - 2 * Rand - m_Haken->sizeHint().width();
+    return qMax(voll - Innenabstand, qMin(voll, frei));
+}
+
+// The caption's baseline: centred in the box, moved up or down where the box is too low for
+// the caption's glyphs, so that the frame cuts no descender.
+QPoint Beschriftetes_Feld::Beschriftung_Ursprung() const {
+    const QFontMetrics fm(m_Beschriftung_Schrift);
+    const QRect glyphen = fm.tightBoundingRect(m_Beschriftung);
+    const int mitte = (height() - fm.height()) / 2 + fm.ascent();
+    const int tiefste = height() - 1 - Rand - glyphen.bottom();
+    return {Innenabstand, qMax(Rand - glyphen.top(), qMin(mitte, tiefste))};
 }
 
 QLineEdit* Beschriftetes_Feld::Zeile() const {
@@ -256,8 +271,7 @@ void Beschriftetes_Feld::paintEvent(QPaintEvent*) {
         painter.fillRect(feld, m_Beschriftung_Hinten);
         painter.setPen(m_Beschriftung_Vorne);
         painter.setFont(m_Beschriftung_Schrift);
-        painter.drawText(feld.adjusted(Innenabstand, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_Beschriftung);
+        painter.drawText(Beschriftung_Ursprung(), m_Beschriftung);
     }
     painter.setPen(m_Randfarbe);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));

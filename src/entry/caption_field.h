@@ -82,6 +82,7 @@ protected:
 
 private:
     QLineEdit* Zeile() const; // the one-line editor of a text field or an editable list
+    QPoint Beschriftung_Ursprung() const;
     void Grenze_Setzen(qsizetype laenge);
     void Grenze_Verfolgen(QLineEdit* zeile);
     void Eingabe_Anordnen();

@@ -30,6 +30,21 @@ QLabel* Beschriftung(QWidget* behaelter, const QString& text, int links, int obe
     return label;
 }
 
+// A label naming the field on its right: it keeps its design place and ends a little before
+// the field, its font made smaller where the text would otherwise run into the field.
+void Vor_Feld(QLabel* label, const QWidget* feld) {
+    constexpr int Luecke = 2;
+    constexpr qreal Kleinste = 6;
+    const int breite = feld->x() - Luecke - label->x();
+    QFont schrift = label->font();
+    while (QFontMetrics(schrift).horizontalAdvance(label->text()) > breite &&
+           schrift.pointSizeF() > Kleinste)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.5);
+    label->setFont(schrift);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setGeometry(label->x(), feld->y(), breite, feld->height());
+}
+
 // A frame without caption or border that groups the controls of a patient area.
 QGroupBox* Rahmen(QWidget* behaelter) {
     auto* rahmen = new QGroupBox(behaelter);
@@ -140,7 +155,6 @@ void Form1::Panels_Aufbauen(QWidget* flaeche) {
         Beschriftung(Colorful1, titel, 240, oben, true);
     Beschriftung(frame_patient_name, QStringLiteral("Geburtsdatum"), 2160, 390);
     Beschriftung(frame_patient_name, QStringLiteral("Alter"), 5160, 390);
-    Beschriftung(Frame_sichtungen, QStringLiteral("Prefix:"), 4200, 720);
     Beschriftung(Frame_sichtungen,
                  QStringLiteral("Datum            Uhrzeit     Sichter                       "
                                 "Kategorie"),
@@ -172,6 +186,7 @@ void Form1::Felder_Aufbauen() {
     txt_Prefix->setObjectName(QStringLiteral("txt_Prefix"));
     txt_Prefix->Setze_Max_Laenge(20);
     txt_Prefix->Eingabe()->setFocusPolicy(Qt::ClickFocus);
+    Vor_Feld(Beschriftung(Frame_sichtungen, QStringLiteral("Prefix:"), 4200, 720), txt_Prefix);
 }
 
 void Form1::Knoepfe_Aufbauen() {

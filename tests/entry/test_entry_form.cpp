@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -962,7 +963,8 @@ private slots:
         QCOMPARE(fokus, f.Eingabe(P, 1));
         QTRY_COMPARE(f.form->width(), (18195 - 90) / 15);
         QVERIFY(!static_cast<QPushButton*>(breit)->isChecked());
-        QVERIFY(f.form->rect().contains(QRect(fokus->mapTo(f.form.get(), QPoint()), fokus->size())));
+        QVERIFY(
+            f.form->rect().contains(QRect(fokus->mapTo(f.form.get(), QPoint()), fokus->size())));
     }
 
     // In the narrow window the street grid shows the street names, the column a row is picked
@@ -983,6 +985,42 @@ private slots:
         const QRect zelle = grid->visualRect(grid->model()->index(0, strassen));
         QVERIFY(grid->viewport()->rect().contains(zelle));
         QVERIFY(fenster.contains(zelle.translated(grid->viewport()->pos())));
+    }
+
+    // Text fits its box: no caption leaves ink on its frame or under its editor, descenders
+    // included (the triage rows are 16 pixels high); the SR tick keeps room for its box;
+    // "Prefix:" ends before its field without reaching the card number.
+    void text_fits_its_box() {
+        Formtest f;
+        for (const Felddefinition& d : Feldkatalog()) {
+            Beschriftetes_Feld* feld = f.form->Feld(d.gruppe, d.nr);
+            if (d.beschriftung.isEmpty() || d.Hat(Versteckt))
+                continue;
+            feld->setBorderColor(Qt::transparent);
+            feld->setCaptionForeColor(Qt::black);
+            const QImage bild = feld->grab().toImage();
+            const int rechts = feld->Eingabe()->x() - 1;
+            const auto tinte = [&bild](int x, int y) { return qGray(bild.pixel(x, y)) < 160; };
+            bool im_rahmen = true;
+            for (int x = 0; x <= rechts; ++x)
+                im_rahmen = im_rahmen && !tinte(x, 0) && !tinte(x, bild.height() - 1);
+            for (int y = 0; y < bild.height(); ++y)
+                im_rahmen = im_rahmen && !tinte(0, y) && !tinte(rechts, y);
+            QVERIFY2(im_rahmen, qPrintable(d.beschriftung));
+        }
+        QWidget* sr = f.Eingabe(E, 15);
+        QVERIFY(sr->width() >= sr->sizeHint().width());
+        QVERIFY(sr->geometry().right() < f.form->Feld(E, 15)->width() - 1);
+
+        QLabel* prefix = nullptr;
+        for (QLabel* label : f.form->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("Prefix:"))
+                prefix = label;
+        QVERIFY(prefix);
+        const int breite = QFontMetrics(prefix->font()).horizontalAdvance(prefix->text());
+        QVERIFY(breite <= prefix->contentsRect().width());
+        QVERIFY(prefix->geometry().right() + 2 < f.form->Prefixfeld()->x());
+        QVERIFY(prefix->geometry().right() - breite > f.form->Feld(P, 21)->geometry().right());
     }
 
     // The caption takes the left part of the box and the editor the rest; a field without a
