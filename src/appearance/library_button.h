@@ -13,4 +13,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The text flag for a caption in a room of this width: wrapped or on one line.
+    int Zeilenfluss(int breite) const;
 };

@@ -1,6 +1,7 @@
 #include "followup/followup_dialog.h"
 
 #include "appearance/framed_panel.h"
+#include "appearance/library_button.h"
 #include "appearance/library_label.h"
 #include "appearance/theme.h"
 #include "appearance/twips.h"
@@ -9,6 +10,7 @@
 #include "frame/number_value.h"
 #include "link/archive.h"
 #include "link/connection.h"
+#include "platform/busy_pointer.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -16,8 +18,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 namespace {
@@ -84,6 +86,10 @@ Form3::Form3(Anwendung& app, Verbindung& verbindung, QWidget* parent)
     Liste_Einrichten();
     Liste_Laden();
     m_Verbindung.Verteiler().Fenster_Setzen(this);
+    connect(this, &QDialog::finished, this, [this] {
+        if (m_Fragt)
+            m_Verbindung.Verbinden_Abbrechen();
+    });
 }
 
 Form3::~Form3() {
@@ -123,9 +129,9 @@ void Form3::Steuerelemente_Anlegen() {
         m_Label_EM[i] =
             Platzieren(Beschriftung(QString(), panel), Label_EM[i], Feldname("Label_EM", i));
     }
-    auto* holen = Platzieren(new QPushButton(QStringLiteral("holen ..."), panel), cmd_hole_Status,
-                             QStringLiteral("cmd_hole_Status"));
-    connect(holen, &QPushButton::clicked, this, &Form3::Status_Holen);
+    auto* holen = Platzieren(new Bibliotheks_Knopf(QStringLiteral("holen ..."), panel),
+                             cmd_hole_Status, QStringLiteral("cmd_hole_Status"));
+    connect(holen, &Bibliotheks_Knopf::clicked, this, &Form3::Status_Holen);
 
     auto* rahmen = Platzieren(new QGroupBox(QStringLiteral("Neuer Status"), panel), Status_Rahmen);
     m_opt_Status = new QButtonGroup(this);
@@ -135,12 +141,12 @@ void Form3::Steuerelemente_Anlegen() {
                        Status_Option_Lage(i), Feldname("opt_Status", i)),
             i);
 
-    auto* ausfuehren = Platzieren(new QPushButton(QStringLiteral("Ausführen"), this), cmd_save,
-                                  QStringLiteral("cmd_save"));
-    connect(ausfuehren, &QPushButton::clicked, this, &Form3::Ausfuehren);
-    auto* schliessen = Platzieren(new QPushButton(QStringLiteral("&Schließen"), this), cmd_zurueck,
-                                  QStringLiteral("cmd_zurück"));
-    connect(schliessen, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ausfuehren = Platzieren(new Bibliotheks_Knopf(QStringLiteral("Ausführen"), this),
+                                  cmd_save, QStringLiteral("cmd_save"));
+    connect(ausfuehren, &Bibliotheks_Knopf::clicked, this, &Form3::Ausfuehren);
+    auto* schliessen = Platzieren(new Bibliotheks_Knopf(QStringLiteral("&Schließen"), this),
+                                  cmd_zurueck, QStringLiteral("cmd_zurück"));
+    connect(schliessen, &Bibliotheks_Knopf::clicked, this, &QDialog::reject);
     // Enter in a text field must not close the dialog.
     ausfuehren->setAutoDefault(false);
     schliessen->setAutoDefault(false);
@@ -212,8 +218,16 @@ void Form3::Anfragen(const Pruefung& pruefung) {
         m_App.meldungen.Zeigen(pruefung.meldung, pruefung.symbol);
         return;
     }
-    if (m_Verbindung.Anfrage(pruefung.anfrage) == Verbindung::Ergebnis::Keine_Verbindung)
+    if (Senden(pruefung.anfrage) == Verbindung::Ergebnis::Keine_Verbindung)
         m_App.meldungen.Zeigen(Keine_Verbindung_Meldung, Symbol::Information);
+}
+
+// Connects and sends under the busy pointer. Closing the dialog meanwhile gives the connection
+// attempt up: nothing is sent and nothing is reported.
+Verbindung::Ergebnis Form3::Senden(const QString& anfrage) {
+    const Sanduhr sanduhr;
+    const QScopedValueRollback fragt(m_Fragt, true);
+    return m_Verbindung.Anfrage(anfrage);
 }
 
 void Aenderung_Zeigen(Anwendung& app, Verbindung& verbindung, QWidget* parent) {

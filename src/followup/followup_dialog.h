@@ -1,13 +1,13 @@
 #pragma once
 
 #include "followup/followup_actions.h"
+#include "link/connection.h"
 #include "link/dispatcher.h"
 
 #include <QDialog>
 #include <array>
 
 class Anwendung;
-class Verbindung;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
@@ -37,11 +37,13 @@ private:
     void Status_Holen();
     void Ausfuehren();
     void Anfragen(const Pruefung& pruefung);
+    Verbindung::Ergebnis Senden(const QString& anfrage);
     Aenderungs_Stand Stand() const;
 
     Anwendung& m_App;
     Verbindung& m_Verbindung;
     Antwort_Fenster* m_Voriges_Fenster;
+    bool m_Fragt = false; // inside Senden: closing the dialog ends its connection wait
 
     qint32 m_Auswahl_ID = 0;
     QString m_Auswahl_Rufname;

@@ -30,6 +30,8 @@ Verbindung::Ergebnis Verbindung::Verbinden() {
     if (m_Wartet)
         return Ergebnis::Belegt;
     const QScopedValueRollback wartet(m_Wartet, true);
+    const QScopedValueRollback verbindet(m_Verbindet, true);
+    m_Abgebrochen = false;
     if (m_Socket.State() != Winsock_Klein::Geschlossen)
         m_Socket.Close();
     m_Socket.RemoteHost = m_App.einstellungen.Server_Host;
@@ -39,9 +41,20 @@ Verbindung::Ergebnis Verbindung::Verbinden() {
     m_Empfaenger.Zuruecksetzen();
     m_Socket.RemotePort = static_cast<quint16>(m_App.einstellungen.Server_Port);
     m_Socket.Connect();
-    const bool verbunden = Warten_Bis(
-        [this] { return m_Socket.State() == Winsock_Klein::Verbunden; }, Sekundengrenze(2));
+    const bool verbunden =
+        Warten_Bis([this] { return m_Abgebrochen || m_Socket.State() == Winsock_Klein::Verbunden; },
+                   Sekundengrenze(2));
+    if (m_Abgebrochen)
+        return Ergebnis::Abgebrochen;
     return verbunden ? Ergebnis::Verbunden : Ergebnis::Keine_Verbindung;
+}
+
+// Closing the socket notifies a change of state, which ends the wait.
+void Verbindung::Verbinden_Abbrechen() {
+    if (!m_Verbindet)
+        return;
+    m_Abgebrochen = true;
+    m_Socket.Close();
 }
 
 void Verbindung::Senden(const QString& anfrage) {

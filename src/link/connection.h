@@ -14,13 +14,17 @@ class Anwendung;
 class Verbindung : public QObject {
     Q_OBJECT
 public:
-    enum class Ergebnis { Verbunden, Keine_Verbindung, Belegt };
+    enum class Ergebnis { Verbunden, Keine_Verbindung, Belegt, Abgebrochen };
 
     explicit Verbindung(Anwendung& app, QObject* parent = nullptr);
 
     // Closes any former connection (waiting up to 5-6 s) and connects to Server_Host (waiting
     // up to 2-3 s). Belegt: another requester is still inside a wait; nothing was done.
+    // Abgebrochen: Verbinden_Abbrechen was called during the waits.
     Ergebnis Verbinden();
+    // Gives a running Verbinden up at once: its wait ends and the socket is closed. Does
+    // nothing at any other time, so a request already being sent goes out whole.
+    void Verbinden_Abbrechen();
     // Sends one request on the connected socket and waits until it is written; past the
     // send limit the socket is closed. Does nothing when not connected or while another
     // requester waits.
@@ -48,4 +52,6 @@ private:
     Antwortverteiler m_Verteiler;
     Daten_Empfaenger m_Empfaenger;
     bool m_Wartet = false;
+    bool m_Verbindet = false;   // inside Verbinden
+    bool m_Abgebrochen = false; // Verbinden_Abbrechen was called during this Verbinden
 };

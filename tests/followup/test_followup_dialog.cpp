@@ -1,13 +1,17 @@
 #include "followup_fixture.h"
 
 #include "../link/test_server.h"
+#include "appearance/palette.h"
 #include "frame/ansi_text.h"
 #include "frame/crypt_text.h"
 #include "link/protocol.h"
+#include "support/pointer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTimer>
 
 Q_DECLARE_METATYPE(Symbol)
@@ -49,6 +53,24 @@ QString Tab(bool rueckwaerts = false) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                     rueckwaerts ? Qt::ShiftModifier : Qt::NoModifier);
     return QApplication::focusWidget()->objectName();
+}
+
+// A port that was free a moment ago: nothing listens there now.
+quint16 Freier_Port() {
+    QTcpServer belegt;
+    belegt.listen(QHostAddress::LocalHost);
+    return belegt.serverPort();
+}
+
+// The bounding box of the dark pixels of a control as painted in its window.
+QRect Schriftflaeche(QWidget* fenster, QWidget* w) {
+    const QImage bild = fenster->grab(QRect(w->mapTo(fenster, QPoint()), w->size())).toImage();
+    QRect flaeche;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 0xA0)
+                flaeche |= QRect(x, y, 1, 1);
+    return flaeche;
 }
 
 struct Mit_Server {
@@ -107,13 +129,7 @@ private slots:
     }
 
     void holen_ohne_server() {
-        quint16 frei;
-        {
-            QTcpServer belegt;
-            QVERIFY(belegt.listen(QHostAddress::LocalHost));
-            frei = belegt.serverPort();
-        }
-        Dialog_Aufbau a(frei);
+        Dialog_Aufbau a(Freier_Port());
         a.t.app.Jetzt = [] { return Heute; };
         Archivieren(a.t.app, Archiv);
         a.Oeffnen();
@@ -335,6 +351,158 @@ private slots:
             QCOMPARE(a.t.meldungen.eintraege[0].symbol, symbol);
             QCOMPARE(a.server.Verbindungen, 0);
         }
+    }
+
+    // The buttons keep the design's captions and places, and every caption is painted whole on
+    // one line: the small "holen ..." fits its button by a fraction of a pixel.
+    void knoepfe_wie_entworfen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips"); // in its container
+        QTest::newRow("holen") << "cmd_hole_Status"
+                               << "holen ..." << QRect(2880, 7200, 735, 255);
+        QTest::newRow("Ausführen")
+            << "cmd_save" << QString::fromUtf8("Ausführen") << QRect(7200, 7920, 1695, 615);
+        QTest::newRow("Schließen")
+            << QString::fromUtf8("cmd_zurück") << QString::fromUtf8("&Schließen")
+            << QRect(14040, 7920, 1815, 615);
+    }
+    void knoepfe_wie_entworfen() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        Testserver server;
+        Dialog_Aufbau a(server.Port());
+        Farben_Setzen(a.t.app.palette);
+        a.Oeffnen();
+        auto* knopf = a.Teil<QPushButton>(name);
+        QCOMPARE(knopf->text(), caption);
+        QCOMPARE(knopf->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+        const QFontMetrics fm(knopf->font());
+        const QString text = QString(caption).remove(u'&');
+        const QRect flaeche = Schriftflaeche(a.dialog.get(), knopf);
+        const QString masse = QStringLiteral("%1x%2").arg(flaeche.width()).arg(flaeche.height());
+        QVERIFY2(flaeche.height() <= fm.height(), qPrintable("wrapped: " + masse));
+        QVERIFY2(flaeche.height() >= fm.tightBoundingRect(text).height() - 1,
+                 qPrintable("cut: " + masse));
+        QVERIFY2(flaeche.width() >= fm.horizontalAdvance(text) - 3, qPrintable("cut: " + masse));
+    }
+
+    // Enter on a focused button presses it, as Space does; Enter in a text field presses none.
+    void enter_drueckt_den_knopf_data() {
+        QTest::addColumn<QString>("fokus");
+        QTest::addColumn<bool>("ziffernblock");
+        QTest::addColumn<QString>("gedrueckt"); // empty: none
+        QTest::newRow("Return on holen") << "cmd_hole_Status" << false << "cmd_hole_Status";
+        QTest::newRow("keypad Enter on Ausführen") << "cmd_save" << true << "cmd_save";
+        QTest::newRow("Return on Schließen")
+            << QString::fromUtf8("cmd_zurück") << false << QString::fromUtf8("cmd_zurück");
+        QTest::newRow("Return in a text field") << "Text1(0)" << false << "";
+        QTest::newRow("keypad Enter in a text field") << "Text1(1)" << true << "";
+    }
+    void enter_drueckt_den_knopf() {
+        QFETCH(QString, fokus);
+        QFETCH(bool, ziffernblock);
+        QFETCH(QString, gedrueckt);
+        Aufbau a;
+        a.dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(a.dialog.get()));
+        QList<std::pair<QString, std::shared_ptr<QSignalSpy>>> knoepfe;
+        for (const char* name : {"cmd_hole_Status", "cmd_save", "cmd_zurück"}) {
+            auto* knopf = a.Teil<QPushButton>(QString::fromUtf8(name));
+            knoepfe.append(
+                {knopf->objectName(), std::make_shared<QSignalSpy>(knopf, &QPushButton::clicked)});
+        }
+        auto* ziel = a.Teil<QWidget>(fokus);
+        ziel->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), ziel);
+        if (ziffernblock)
+            QTest::keyClick(ziel, Qt::Key_Enter, Qt::KeypadModifier);
+        else
+            QTest::keyClick(ziel, Qt::Key_Return);
+        for (const auto& [name, spion] : knoepfe)
+            QVERIFY2(spion->size() == (name == gedrueckt ? 1 : 0), qPrintable(name));
+        QCOMPARE(a.dialog->isVisible(), gedrueckt != QString::fromUtf8("cmd_zurück"));
+    }
+
+    // Closing the dialog while its request waits for the connection ends the wait at once: no
+    // message follows over the entry form, the pointer is the normal one again, nothing is sent.
+    void schliessen_beendet_das_warten_data() {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<QString>("schliessen");
+        QTest::newRow("holen, Schließen") << "cmd_hole_Status"
+                                          << "Schließen";
+        QTest::newRow("Ausführen, close box") << "cmd_save"
+                                              << "close box";
+        QTest::newRow("holen, Escape") << "cmd_hole_Status"
+                                       << "Escape";
+    }
+    void schliessen_beendet_das_warten() {
+        QFETCH(QString, knopf);
+        QFETCH(QString, schliessen);
+        Dialog_Aufbau a(Freier_Port()); // the connection attempt fails only after 2 to 3 s
+        a.t.app.Jetzt = [] { return Heute; };
+        Archivieren(a.t.app, Archiv);
+        a.Oeffnen();
+        a.Zeile_Klicken(0);
+        a.Klicken("Opt_was(0)");
+        Form3* dialog = a.dialog.get();
+        Qt::CursorShape beim_warten = Qt::ArrowCursor;
+        connect(
+            &a.verbindung.Socket(), &Winsock_Klein::Zustand_Geaendert, dialog,
+            [&] {
+                beim_warten = Zeiger_Ueber(dialog);
+                if (schliessen == QStringLiteral("Escape"))
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else if (schliessen == QStringLiteral("close box"))
+                    dialog->close();
+                else
+                    a.Klicken(QString::fromUtf8("cmd_zurück"));
+            },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QElapsedTimer uhr;
+        uhr.start();
+        a.Klicken(knopf);
+        const qint64 dauer = uhr.elapsed();
+        QCOMPARE(beim_warten, Qt::WaitCursor);
+        QVERIFY(dialog->isHidden());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(a.t.meldungen.eintraege.size(), 0);
+        QVERIFY2(dauer < 1500, qPrintable(QString::number(dauer)));
+        QCOMPARE(Zeiger_Ueber(dialog), Qt::ArrowCursor);
+        QCOMPARE(a.verbindung.Zustand(), int(Winsock_Klein::Geschlossen));
+    }
+
+    // Closing the dialog gives up only its own connection attempt, not the entry form's that
+    // was waiting when the dialog was opened.
+    void schliessen_laesst_fremdes_warten() {
+        Dialog_Aufbau a(Freier_Port());
+        QTimer::singleShot(0, [&] {
+            a.Oeffnen();
+            a.Klicken(QString::fromUtf8("cmd_zurück"));
+        });
+        QCOMPARE(a.verbindung.Verbinden(), Verbindung::Ergebnis::Keine_Verbindung);
+        QVERIFY(a.dialog->isHidden());
+    }
+
+    // A request that went out before the dialog was closed is answered after it: the server's
+    // word on what it did is still shown, and it no longer goes to the dialog.
+    void antwort_nach_dem_schliessen() {
+        Aufbau a;
+        a.Zeile_Klicken(0);
+        a.dialog->Einsatzmittel_Status_Setzen(QStringLiteral("3"));
+        a.Klicken("Opt_was(3)");
+        a.Klicken("opt_Status(3)"); // "4"
+        a.Klicken("cmd_save");
+        QTRY_COMPARE(a.server.Empfangen,
+                     Wire(QString::fromUtf8("MOBILE_STATUSÄNDERUNG\t12\tanna\t{PW}\tRTW 1\t4")));
+        a.Klicken(QString::fromUtf8("cmd_zurück"));
+        a.dialog.reset(); // as the entry form discards it
+        QCOMPARE(a.verbindung.Verteiler().Fenster(), nullptr);
+        Antworten(a.server, QString::fromUtf8("STATUS_GEÄNDERT\t4"));
+        QTRY_COMPARE(a.t.meldungen.Letzter_Text(),
+                     QString::fromUtf8("Status wurde geändert auf: 4"));
     }
 
     // While open the dialog is the dispatcher's window; F2's function shows it modally.

@@ -183,6 +183,7 @@ private slots:
         QTimer::singleShot(100, this, [&] {
             waehrenddessen << a.v.Anfrage(QStringLiteral("MOBILE_TESTBUTTON\tx\ty"))
                            << a.v.Verbinden();
+            a.v.Verbinden_Abbrechen(); // gives up connecting only, never a send under way
         });
         QElapsedTimer uhr;
         uhr.start();
