@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -106,6 +107,10 @@ Form2::Form2(Anwendung& app, Verbindung& verbindung, QWidget* parent)
     Laden();
     m_Verbindung.Verteiler().Fenster_Setzen(this);
     Datenbank_Speicher_Anschliessen(m_Verbindung.Verteiler(), m_App);
+    connect(this, &QDialog::finished, this, [this] {
+        if (m_Verbindet)
+            m_Verbindung.Verbinden_Abbrechen();
+    });
 }
 
 Form2::~Form2() {
@@ -161,6 +166,7 @@ void Form2::Speichern() {
 }
 
 bool Form2::Verbinden() {
+    const QScopedValueRollback verbindet(m_Verbindet, true);
     const Verbindung::Ergebnis e = m_Verbindung.Verbinden();
     if (e == Verbindung::Ergebnis::Keine_Verbindung)
         m_App.meldungen.Zeigen(QStringLiteral("Keine Verbindung zu ZORNA am Host: <") +

@@ -48,7 +48,7 @@ private:
     void Verbindung_Testen();
     void Stammdaten_Holen();
     // True when connected; otherwise the message for a missing connection is shown, unless
-    // another requester is still waiting.
+    // another requester is still waiting or the dialog was closed meanwhile.
     bool Verbinden();
     enum class Warteende { Antwort, Zeit_Um, Geschlossen };
     Warteende Auf_Antwort_Warten();
@@ -59,4 +59,5 @@ private:
     Verbindung& m_Verbindung;
     Antwort_Fenster* m_Vorheriges_Fenster;
     QHash<QString, QWidget*> m_Elemente;
+    bool m_Verbindet = false; // inside Verbinden: closing the dialog ends its connection wait
 };

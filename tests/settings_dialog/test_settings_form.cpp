@@ -425,6 +425,40 @@ private slots:
         QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
     }
 
+    // Closing the dialog while the connection is still sought gives the attempt up at once,
+    // without the message for a missing connection over the main form.
+    void closing_ends_the_connection_wait_data() {
+        QTest::addColumn<bool>("test");
+        QTest::newRow("connection test") << true;
+        QTest::newRow("download") << false;
+    }
+    void closing_ends_the_connection_wait() {
+        QFETCH(bool, test);
+        Test_Anwendung t;
+        quint16 frei = 0;
+        {
+            Loopback_Server weg; // the attempt fails only after 2 to 3 s
+            frei = weg.Port();
+        }
+        t.app.einstellungen.Server_Host = "127.0.0.1";
+        t.app.einstellungen.Server_Port = qint16(frei);
+        Verbindung v(t.app);
+        Form2 f(t.app, v);
+        f.show();
+        f.Text1(1)->setText("hans");
+        connect(
+            &v.Socket(), &Winsock_Klein::Zustand_Geaendert, &f, [&] { f.close(); },
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(test ? f.cmd_Test() : f.cmd_Stammdaten(), Qt::LeftButton);
+        const qint64 dauer = uhr.elapsed();
+        QVERIFY(f.isHidden());
+        QCOMPARE(t.meldungen.Letzter_Text(), QString());
+        QVERIFY2(dauer < 1500, qPrintable(QString::number(dauer)));
+        QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
+    }
+
     // The download checks the typed host and login before any network activity.
     void download_checks_the_fields_data() {
         QTest::addColumn<QString>("host");
