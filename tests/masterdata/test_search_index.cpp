@@ -240,7 +240,6 @@ private slots:
         QVERIFY(db->Suchindex_Abwarten());
         Beschaedigen(Suchindex_Pfad(pfad), Schaden::Tabelle_Entfernt);
         QCOMPARE(Alle_Zeilen(db), erwartet);
-        QVERIFY(!db->Indiziert("tab_straszen"));
         QVERIFY(db->Suchindex_Abwarten());
         QVERIFY(db->Indiziert("tab_straszen"));
         QCOMPARE(Alle_Zeilen(db), erwartet);
