@@ -1,5 +1,7 @@
 #include "entry/caption_field.h"
 
+#include "entry/date_fields.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -17,6 +19,8 @@ constexpr int Innenabstand = 3;    // between the caption's left edge and its te
 
 // A memo's lines are joined by CR LF, as the server and the archive expect them.
 const QString Zeilenumbruch = QStringLiteral("\r\n");
+
+const QColor Ungueltig_Farbe{0xC0, 0, 0};
 
 const QString Datumszeichen = QStringLiteral("0123456789.");
 const QString Zeitzeichen = QStringLiteral("0123456789:");
@@ -45,7 +49,7 @@ bool Ist_Eingabetaste(int taste) {
 } // namespace
 
 Beschriftetes_Feld::Beschriftetes_Feld(Feldart art, QWidget* parent)
-    : QWidget(parent), m_Beschriftung_Schrift(font()) {
+    : QWidget(parent), m_Art(art), m_Beschriftung_Schrift(font()) {
     switch (art) {
     case Feldart::Memo:
         m_Memo = new QPlainTextEdit(this);
@@ -200,6 +204,24 @@ void Beschriftetes_Feld::Setze_Text(const QString& text) {
         m_Haken->setChecked(!text.isEmpty() && text != QStringLiteral("0"));
     if (zeile)
         Grenze_Setzen(zeile->text().size());
+    Datum_Pruefen();
+}
+
+// A date or time field marks a text that is no valid date or time.
+void Beschriftetes_Feld::Datum_Pruefen() {
+    const bool ungueltig = !Datumsfeld_Text(m_Art, Text());
+    if (ungueltig == m_Ungueltig)
+        return;
+    m_Ungueltig = ungueltig;
+    Hintergrund_Setzen(m_Eingabe->hasFocus());
+}
+
+// Leaving a date or time field writes a valid one in its one form.
+void Beschriftetes_Feld::Datum_Angleichen() {
+    const auto text = Datumsfeld_Text(m_Art, Text());
+    if (text && *text != Text())
+        Setze_Text(*text);
+    Datum_Pruefen();
 }
 
 int Beschriftetes_Feld::Auswahl() const {
@@ -294,6 +316,8 @@ void Beschriftetes_Feld::Hintergrund_Setzen(bool fokus) {
         for (QPalette::ColorRole rolle : {QPalette::Base, QPalette::Window, QPalette::Button})
             p.setColor(rolle, m_Fokusfarbe);
     }
+    if (m_Ungueltig)
+        p.setColor(QPalette::Text, Ungueltig_Farbe);
     m_Eingabe->setPalette(p);
 }
 
@@ -307,6 +331,7 @@ bool Beschriftetes_Feld::eventFilter(QObject* objekt, QEvent* event) {
         break;
     case QEvent::FocusOut:
         if (objekt == m_Eingabe) {
+            Datum_Angleichen();
             Hintergrund_Setzen(false);
             emit Fokus_Verloren();
         }

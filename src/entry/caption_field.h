@@ -50,6 +50,9 @@ public:
     void Eintrag_Hinzufuegen(const QString& text);
     void Liste_Leeren();
 
+    // Date and time fields: the text is no valid date or time (and is shown so).
+    bool Ungueltig() const { return m_Ungueltig; }
+
     // Tick fields: a state other than 0 ticks the box.
     void Setze_Haken(int zustand);
 
@@ -87,8 +90,13 @@ private:
     void Grenze_Verfolgen(QLineEdit* zeile);
     void Eingabe_Anordnen();
     void Hintergrund_Setzen(bool fokus);
+    void Datum_Pruefen();
+    void Datum_Angleichen();
 
+    Feldart m_Art;
+    bool m_Ungueltig = false; // a date or time field holds no valid date or time
     QWidget* m_Eingabe = nullptr;
+
     QLineEdit* m_Zeile = nullptr;
     QPlainTextEdit* m_Memo = nullptr;
     QComboBox* m_Liste = nullptr;

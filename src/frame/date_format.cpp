@@ -30,11 +30,21 @@ QDate Datum_Lesen(const QString& text) {
     return QDate::fromString(teile.join(u'.'), QStringLiteral("d.M.yyyy"));
 }
 
-QDateTime Datum_Zeit_Lesen(const QString& text) {
-    for (const char* format : {"d.M.yyyy H:mm", "d.M.yyyy H:mm:ss", "d.M.yyyy"}) {
-        const QDateTime moment = QDateTime::fromString(text.trimmed(), QLatin1String(format));
-        if (moment.isValid())
-            return moment;
+QTime Uhrzeit_Lesen(const QString& text) {
+    for (const char* format : {"H:m", "H:m:s"}) {
+        const QTime zeit = QTime::fromString(text.trimmed(), QLatin1String(format));
+        if (zeit.isValid())
+            return zeit;
     }
     return {};
+}
+
+// The date as Datum_Lesen reads it, then an optional time after one blank.
+QDateTime Datum_Zeit_Lesen(const QString& text) {
+    const QStringList teile = text.simplified().split(u' ');
+    const QDate datum = Datum_Lesen(teile.first());
+    const QTime zeit = teile.size() == 1 ? QTime(0, 0) : Uhrzeit_Lesen(teile.value(1));
+    if (teile.size() > 2 || !datum.isValid() || !zeit.isValid())
+        return {};
+    return QDateTime(datum, zeit);
 }

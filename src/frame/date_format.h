@@ -9,4 +9,5 @@ QString Uhrzeit(const QTime& zeit);                 // HH:mm
 QString Allgemeines_Datum(const QDateTime& moment); // dd.MM.yyyy HH:mm:ss
 QString Datum_Und_Uhrzeit(const QDateTime& moment); // dd.MM.yyyy HH:mm
 QDate Datum_Lesen(const QString& text);             // invalid when not a date
-QDateTime Datum_Zeit_Lesen(const QString& text);    // invalid when not a date and time
+QTime Uhrzeit_Lesen(const QString& text);           // H:mm, also H:m and H:mm:ss
+QDateTime Datum_Zeit_Lesen(const QString& text);    // a date, a blank and a time; or a date

@@ -611,6 +611,8 @@ private slots:
         QTest::newRow("-5 from its own time")
             << "01.01.2027 00:02" << int(Tabziel::Knopf_Minus5) << "31.12.2026 23:57";
         QTest::newRow("no date stays") << "bald" << int(Tabziel::Knopf_Plus5) << "bald";
+        QTest::newRow("two-digit year")
+            << "31.12.26 23:58" << int(Tabziel::Knopf_Plus5) << "01.01.2027 00:03";
     }
     void time_buttons() {
         QFETCH(QString, vorher);
@@ -621,6 +623,48 @@ private slots:
         f.form->Setze_Text(P, 18, vorher);
         QTest::mouseClick(f.form->Steuerelement(Tabziel(knopf)), Qt::LeftButton);
         QCOMPARE(f.form->Text(P, 18), nachher);
+    }
+
+    // Leaving a date or time field writes a valid one as dd.MM.yyyy or HH:mm (two-digit years
+    // as the desktop reads them: 00-29 this century) and marks an invalid one at once.
+    void date_and_time_on_leaving_data() {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("tippen");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("markiert");
+        QTest::newRow("short birth date") << 3 << "1.2.05"
+                                          << "01.02.2005" << false;
+        QTest::newRow("year 95") << 3 << "7.11.95"
+                                 << "07.11.1995" << false;
+        QTest::newRow("no 31st of February") << 3 << "31.02.2020"
+                                             << "31.02.2020" << true;
+        QTest::newRow("triage date") << 51 << "5.1.2026"
+                                     << "05.01.2026" << false;
+        QTest::newRow("month 13") << 55 << "45.13.2026"
+                                  << "45.13.2026" << true;
+        QTest::newRow("triage time") << 48 << "7:5"
+                                     << "07:05" << false;
+        QTest::newRow("time 99:99") << 60 << "99:99"
+                                    << "99:99" << true;
+        QTest::newRow("time without minutes") << 52 << "14"
+                                              << "14" << true;
+        QTest::newRow("emptied") << 56 << ""
+                                 << "" << false;
+    }
+    void date_and_time_on_leaving() {
+        QFETCH(int, nr);
+        QFETCH(QString, tippen);
+        QFETCH(QString, text);
+        QFETCH(bool, markiert);
+        Formtest f;
+        QWidget* eingabe = f.Eingabe(P, nr);
+        const QColor normal = eingabe->palette().color(QPalette::Text);
+        f.form->Setze_Text(P, nr, QString());
+        f.Tippen(P, nr, tippen);
+        f.Taste(Qt::Key_Tab);
+        QCOMPARE(f.form->Text(P, nr), text);
+        QCOMPARE(eingabe->palette().color(QPalette::Text) != normal, markiert);
+        QCOMPARE(f.form->Feld(P, nr)->Ungueltig(), markiert);
     }
 
     void quick_fill_on_double_click_data() {
