@@ -55,7 +55,7 @@ public:
         letzte = text;
         bei_meldung();
     }
-    bool Fragen(const QString&) override { return false; }
+    bool Fragen(const QString&, Vorgabe) override { return false; }
     QString letzte;
     std::function<void()> bei_meldung = [] {};
 };

@@ -23,7 +23,7 @@ namespace {
 class Stille_Meldungen : public Meldungen {
 public:
     void Zeigen(const QString&, Symbol) override {}
-    bool Fragen(const QString&) override { return false; }
+    bool Fragen(const QString&, Vorgabe) override { return false; }
 };
 
 struct Wert {

@@ -22,7 +22,8 @@ const QString Karten_Nr_Prefix_Schluessel = QStringLiteral("KARTEN_NR_PREFIX");
 } // namespace
 
 Form1::Form1(Anwendung& app, Form1_Anschluesse anschluesse, QWidget* parent)
-    : QMainWindow(parent), m_App(app), m_Anschluesse(std::move(anschluesse)), m_Verbindung(app) {
+    : QMainWindow(parent), m_App(app), m_Anschluesse(std::move(anschluesse)), m_Verbindung(app),
+      m_Versand(app) {
     setWindowTitle(Programm_Titel);
     Aufbauen();
     Laden();

@@ -3,6 +3,7 @@
 #include "entry/entry_layout.h"
 #include "entry/field_catalogue.h"
 #include "entry/incident_request.h"
+#include "entry/incident_sending.h"
 #include "entry/record_access.h"
 #include "link/connection.h"
 #include "masterdata/lookup_controller.h"
@@ -76,6 +77,8 @@ public:
     QSize Innengroesse() const override;
 
     Verbindung& Winsock() { return m_Verbindung; }
+    // Incidents travel on connections of their own, each until its answer.
+    Einsatzversand& Versand() { return m_Versand; }
     Autofill_Grid* Grid() const { return grid_autofill; }
     Form1_Anschluesse& Anschluesse() { return m_Anschluesse; }
 
@@ -107,6 +110,7 @@ private:
     void Einstellungen_Oeffnen();
     void Anordnen();
     void Streifen_Platzieren();
+    void Sendestand_Zeigen();
     void Breite_Umschalten(bool schmal);
     void Patient_Zeigen(QWidget* fokus);
     void Grid_Verbergen();
@@ -120,6 +124,7 @@ private:
     Anwendung& m_App;
     Form1_Anschluesse m_Anschluesse;
     Verbindung m_Verbindung;
+    Einsatzversand m_Versand;
 
     std::map<std::pair<int, int>, Beschriftetes_Feld*> m_Felder;
     std::array<QWidget*, 3> m_Bereiche{};

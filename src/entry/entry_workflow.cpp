@@ -5,6 +5,7 @@
 #include "entry/date_fills.h"
 #include "entry/entry_form.h"
 #include "entry/mask_clearing.h"
+#include "entry/notice_strip.h"
 #include "frame/application.h"
 #include "frame/date_format.h"
 #include "masterdata/autofill_grid.h"
@@ -107,11 +108,14 @@ void Form1::Grid_Verbergen() {
     grid_autofill->hide();
 }
 
+// What came back for the former content no longer concerns the empty form; a wait still does.
 void Form1::Maske_Leeren() {
     Felder_Leeren(*this, m_App.einstellungen);
     for (QCheckBox* box : m_Check_Sonst)
         box->setChecked(false);
     m_Check_Dispo->setChecked(false);
+    if (m_Versand.Stand().art != Sendestand::Art::Wartet)
+        m_Streifen->Sendezustand_Zeigen(Hinweisstreifen::Sendezustand::Keiner);
 }
 
 Merker Form1::Merker_Lesen() const {
@@ -148,6 +152,7 @@ void Form1::Ereignisse_Verbinden() {
     connect(cmd_diff[0], &QPushButton::clicked, this, [this] { TP_Zeit_Schieben(-Verschiebung); });
     connect(cmd_diff[1], &QPushButton::clicked, this, [this] { TP_Zeit_Schieben(Verschiebung); });
     connect(Command1, &QPushButton::clicked, this, &Form1::Prefix_Speichern);
+    connect(&m_Versand, &Einsatzversand::Stand_Geaendert, this, &Form1::Sendestand_Zeigen);
 }
 
 void Form1::Schnellfuellen(int nr) {

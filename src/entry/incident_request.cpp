@@ -24,6 +24,12 @@ QStringList Werte(const Einsatzmaske& maske, Feldgruppe gruppe, int anzahl) {
     return werte;
 }
 
+QString Inhalt(const QStringList& einsatz, const QStringList& patient, const Merker& merker) {
+    return QStringList{einsatz.join(u'\a'), patient.join(u'\a'), merker.Sonst_Text(),
+                       QString::number(merker.dispo)}
+        .join(u'\t');
+}
+
 } // namespace
 
 QStringList Einsatz_Werte(const Einsatzmaske& maske) {
@@ -53,5 +59,10 @@ Erfassung Erfassung_Bauen(const Einsatzmaske& maske, const QString& prefix,
                                   merker.Sonst_Text(), QString::number(merker.dispo));
     e.archiv_zeile =
         Archiv_Zeile_Bauen(jetzt, einstellungen.Login, einsatz, patient, merker.Sonst_Text());
+    e.inhalt = Inhalt(einsatz, patient, merker);
     return e;
+}
+
+QString Erfassungsinhalt(const Einsatzmaske& maske, const QString& prefix, const Merker& merker) {
+    return Inhalt(Einsatz_Werte(maske), Patient_Werte(maske, prefix), merker);
 }

@@ -25,7 +25,11 @@ struct Merker {
 struct Erfassung {
     QString anfrage;      // MOBILE_ERFASSUNG
     QString archiv_zeile; // what Log.dat receives once ZORNA confirms
+    QString inhalt;       // the form's values as sent, see Erfassungsinhalt
 };
+
+// The form's values and ticks in plain text: equal for two sends of the same content.
+QString Erfassungsinhalt(const Einsatzmaske& maske, const QString& prefix, const Merker& merker);
 
 Erfassung Erfassung_Bauen(const Einsatzmaske& maske, const QString& prefix,
                           const Einstellungen& einstellungen, const Merker& merker,

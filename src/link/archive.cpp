@@ -8,15 +8,17 @@
 
 #include <QFile>
 
-void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id) {
+void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile) {
     QFile datei(app.ordner.Log_Pfad());
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
-    const QString zeile = QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
-                          Protokoll::Feldtrenner + app.antwort.Archiv_Zeile +
-                          QStringLiteral("\r\n");
-    datei.write(Ansi_Bytes(zeile));
+    datei.write(Ansi_Bytes(QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
+                           Protokoll::Feldtrenner + zeile + QStringLiteral("\r\n")));
     datei.flush();
+}
+
+void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id) {
+    Archiv_Schreiben(app, lnr, id, app.antwort.Archiv_Zeile);
 }
 
 namespace {

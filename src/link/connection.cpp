@@ -17,12 +17,14 @@ int Sekundengrenze(int n) {
 
 } // namespace
 
-Verbindung::Verbindung(Anwendung& app, QObject* parent)
-    : QObject(parent), m_App(app), m_Verteiler(app, [this] { m_Socket.Close(); }),
-      m_Empfaenger(app.antwort, m_Verteiler) {
+Verbindung::Verbindung(Anwendung& app, QObject* parent) : Verbindung(app, app.antwort, parent) {}
+
+Verbindung::Verbindung(Anwendung& app, Antwortzustand& zustand, QObject* parent)
+    : QObject(parent), m_App(app), m_Zustand(zustand),
+      m_Verteiler(app, zustand, [this] { m_Socket.Close(); }), m_Empfaenger(zustand, m_Verteiler) {
     connect(&m_Socket, &Winsock_Klein::DataArrival, this, &Verbindung::Daten_Abholen);
     connect(&m_Socket, &Winsock_Klein::SendComplete, this,
-            [this] { m_App.antwort.Warte_Senden = false; });
+            [this] { m_Zustand.Warte_Senden = false; });
     connect(&m_Socket, &Winsock_Klein::Zustand_Geaendert, this, &Verbindung::Ende_Pruefen);
 }
 
@@ -61,7 +63,7 @@ void Verbindung::Senden(const QString& anfrage) {
     if (m_Wartet || m_Socket.State() != Winsock_Klein::Verbunden || anfrage.isEmpty())
         return;
     const QScopedValueRollback wartet(m_Wartet, true);
-    Antwortzustand& zustand = m_App.antwort;
+    Antwortzustand& zustand = m_Zustand;
     zustand.Warte_Senden = true;
     m_Socket.SendData(anfrage);
     // A lost connection ends the wait too: no send-complete can follow it.

@@ -16,7 +16,10 @@ class Verbindung : public QObject {
 public:
     enum class Ergebnis { Verbunden, Keine_Verbindung, Belegt, Abgebrochen };
 
+    // The shared connection: its response state is the shared one.
     explicit Verbindung(Anwendung& app, QObject* parent = nullptr);
+    // A connection of its own, whose buffers, flags and archive line live in zustand.
+    Verbindung(Anwendung& app, Antwortzustand& zustand, QObject* parent = nullptr);
 
     // Closes any former connection (waiting up to 5-6 s) and connects to Server_Host (waiting
     // up to 2-3 s). Belegt: another requester is still inside a wait; nothing was done.
@@ -48,6 +51,7 @@ private:
     void Ende_Pruefen();
 
     Anwendung& m_App;
+    Antwortzustand& m_Zustand;
     Winsock_Klein m_Socket;
     Antwortverteiler m_Verteiler;
     Daten_Empfaenger m_Empfaenger;

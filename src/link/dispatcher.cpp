@@ -114,7 +114,11 @@ const QList<Regel>& Antwortverteiler::Tabelle() {
 }
 
 Antwortverteiler::Antwortverteiler(Anwendung& app, std::function<void()> socket_schliessen)
-    : m_App(app), m_Socket_Schliessen(std::move(socket_schliessen)) {}
+    : Antwortverteiler(app, app.antwort, std::move(socket_schliessen)) {}
+
+Antwortverteiler::Antwortverteiler(Anwendung& app, Antwortzustand& zustand,
+                                   std::function<void()> socket_schliessen)
+    : m_App(app), m_Zustand(zustand), m_Socket_Schliessen(std::move(socket_schliessen)) {}
 
 void Antwortverteiler::Antwort_Auswerten(const QByteArray& antwort) {
     const qsizetype tab = antwort.indexOf('\t');
@@ -122,6 +126,10 @@ void Antwortverteiler::Antwort_Auswerten(const QByteArray& antwort) {
     if (laenge > Laengster_Schluessel)
         return;
     const QString schluessel = Ansi_Text(antwort.first(laenge));
+    if (Eingang)
+        Eingang(schluessel, schluessel == Protokoll::HIER_MOBIL_DATENBANK
+                                ? QString()
+                                : Ansi_Text(antwort).section(u'\t', 1, 1));
     for (const Regel& regel : Tabelle()) {
         if (regel.schluessel == schluessel) {
             Ausfuehren(regel, antwort);
@@ -140,7 +148,7 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
     case Aktion::Keine:
         break;
     case Aktion::Antwort_Text_Setzen:
-        m_App.antwort.Antwort_Text = regel.schluessel;
+        m_Zustand.Antwort_Text = regel.schluessel;
         break;
     case Aktion::Status_Setzen:
         if (m_Fenster)
@@ -159,8 +167,9 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
         m_Socket_Schliessen();
         break;
     case Aktion::Archivieren:
-        Archiv_Schreiben(m_App, Ganzzahlwert(feld1), Ganzzahlwert(felder.value(2)));
-        m_App.antwort.Archiv_Zeile.clear();
+        Archiv_Schreiben(m_App, Ganzzahlwert(feld1), Ganzzahlwert(felder.value(2)),
+                         m_Zustand.Archiv_Zeile);
+        m_Zustand.Archiv_Zeile.clear();
         break;
     case Aktion::Einsatzmittel_Status_Setzen:
         if (m_Fenster)

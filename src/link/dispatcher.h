@@ -10,6 +10,7 @@
 #include <memory>
 
 class Anwendung;
+struct Antwortzustand;
 
 // What the dispatcher may write into an open dialog: the settings dialog's Label_Status and
 // progress bar, the follow-up dialog's Label_EM(1). Unused parts keep the empty defaults.
@@ -59,7 +60,11 @@ public:
 
     static const QList<Regel>& Tabelle();
 
+    // Keeps Antwort_Text and Archiv_Zeile in the shared response state.
     Antwortverteiler(Anwendung& app, std::function<void()> socket_schliessen);
+    // Keeps them in a response state of its own connection.
+    Antwortverteiler(Anwendung& app, Antwortzustand& zustand,
+                     std::function<void()> socket_schliessen);
 
     void Antwort_Auswerten(const QByteArray& antwort);
 
@@ -77,10 +82,15 @@ public:
     // Stores received master databases; none: they are dropped.
     std::unique_ptr<Datenbank_Ablage> Ablage;
 
+    // Told of every answer with a keyword, before the answer is handled and its message shown;
+    // feld1 is empty for the database answer.
+    std::function<void(const QString& schluessel, const QString& feld1)> Eingang;
+
 private:
     void Ausfuehren(const Regel& regel, const QByteArray& antwort);
 
     Anwendung& m_App;
+    Antwortzustand& m_Zustand;
     std::function<void()> m_Socket_Schliessen;
     Antwort_Fenster* m_Fenster = nullptr;
 };

@@ -29,8 +29,9 @@ void Nachrichtenfenster::Zeigen(const QString& text, Symbol symbol) {
     box.exec();
 }
 
-bool Nachrichtenfenster::Fragen(const QString& text) {
+bool Nachrichtenfenster::Fragen(const QString& text, Vorgabe vorgabe) {
     QMessageBox box(QMessageBox::Question, Programm_Titel, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
+    box.setDefaultButton(vorgabe == Vorgabe::Nein ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

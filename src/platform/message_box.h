@@ -8,5 +8,5 @@ class QWidget;
 class Nachrichtenfenster : public Meldungen {
 public:
     void Zeigen(const QString& text, Symbol symbol) override;
-    bool Fragen(const QString& text) override;
+    bool Fragen(const QString& text, Vorgabe vorgabe = Vorgabe::Ja) override;
 };

@@ -1,6 +1,7 @@
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
 #include "entry/entry_form.h"
+#include "entry/notice_strip.h"
 #include "fixture.h"
 #include "frame/ansi_text.h"
 #include "frame/crypt_text.h"
@@ -244,12 +245,12 @@ private slots:
         patient[20] = "12.12.2026 14:03";
         patient[18] = "12.12.2026 14:08";
 
-        // The pointer over the form and over a field while the socket changes state inside
-        // the send.
+        // The pointer over the form and over a field while the server meets the connection and
+        // the request inside the send's waits.
         QList<Qt::CursorShape> zeiger;
-        const auto beobachter =
-            connect(&f.form->Winsock().Socket(), &Winsock_Klein::Zustand_Geaendert, this,
-                    [&] { zeiger << Zeiger_Ueber(f.form.get()) << Zeiger_Ueber(f.Eingabe(E, 4)); });
+        const auto beobachter = connect(&server, &Testserver::Verkehr, this, [&] {
+            zeiger << Zeiger_Ueber(f.form.get()) << Zeiger_Ueber(f.Eingabe(E, 4));
+        });
         f.Taste(Qt::Key_F3);
         disconnect(beobachter);
         QTRY_VERIFY(!Teile(server).isEmpty());
@@ -327,7 +328,7 @@ private slots:
         }
         if (!gesendet) {
             QCOMPARE(server.Verbindungen, 0);
-            QVERIFY(f.t.app.antwort.Archiv_Zeile.isEmpty());
+            QVERIFY(f.form->Streifen()->isHidden());
             return;
         }
         QTRY_VERIFY(!Teile(server).isEmpty());
@@ -339,7 +340,77 @@ private slots:
         Listen_Vergleichen(Entpacken(teile[3]), Leere_Patientenwerte("AB"));
         QCOMPARE(teile[4], QStringLiteral("000"));
         QCOMPARE(teile[5], QStringLiteral("0"));
-        QVERIFY(f.t.app.antwort.Archiv_Zeile.endsWith(QStringLiteral("\t000")));
+        server.Gegenstelle()->write(Ansi_Bytes(
+            Protokoll::Nachricht_Start + "ANTWORT_ERZEUGT\t5\t6" + Protokoll::Nachricht_Ende));
+        QTRY_VERIFY(Datei_Lesen(f.t.app.ordner.Log_Pfad()).endsWith("\t000\r\n"));
+    }
+
+    // The strip follows a send from F3 to its answer or its time-out; F3 while a send waits,
+    // or on a confirmed and unchanged form, asks first with No preset.
+    void send_state_and_repeated_send() {
+        using Z = Hinweisstreifen::Sendezustand;
+        Formtest f;
+        Testserver server;
+        f.An_Server(server);
+        f.form->Setze_Text(E, 4, "Markt");
+        f.form->Setze_Text(E, 11, "Sturz");
+        Hinweisstreifen* streifen = f.form->Streifen();
+        const auto senden = [&](std::optional<bool> antwort) {
+            if (antwort)
+                f.t.meldungen.Naechste_Antwort(*antwort);
+            const qsizetype vorher = f.t.meldungen.eintraege.size();
+            f.Eingabe(E, 4)->setFocus();
+            f.Taste(Qt::Key_F3);
+            QCOMPARE(f.t.meldungen.eintraege.size(), vorher + (antwort ? 1 : 0));
+            if (antwort)
+                QCOMPARE(f.t.meldungen.eintraege.last().vorgabe, Vorgabe::Nein);
+        };
+        const QString nochmals = QStringLiteral(
+            "\r\nWird er jetzt gesendet, kann ZORNA ihn doppelt anlegen.\r\n\r\nTrotzdem senden?");
+
+        senden(std::nullopt);
+        QCOMPARE(server.Verbindungen, 1);
+        QCOMPARE(streifen->Zustand(), Z::Wartet);
+        QCOMPARE(streifen->text(), QStringLiteral("Gesendet 14:03:22 – warte auf Bestätigung …"));
+        QVERIFY(streifen->isVisible());
+
+        senden(false);
+        QCOMPARE(f.t.meldungen.Letzter_Text(),
+                 "Ein Einsatz wartet seit 14:03:22 auf die Bestätigung von ZORNA." + nochmals);
+        QCOMPARE(server.Verbindungen, 1);
+
+        f.jetzt = f.jetzt.addSecs(3);
+        server.Gegenstelle()->write(Ansi_Bytes(Protokoll::Nachricht_Start +
+                                               "ANTWORT_ERZEUGT\t20260001\t7" +
+                                               Protokoll::Nachricht_Ende));
+        QTRY_COMPARE(streifen->Zustand(), Z::Bestaetigt);
+        QCOMPARE(streifen->text(), QStringLiteral("Bestätigt 14:03:25 – LNr 20260001"));
+
+        const QString bestaetigt =
+            "Dieser Einsatz ist bereits als LNr 20260001 bestätigt und seitdem unverändert." +
+            nochmals;
+        senden(false);
+        QCOMPARE(f.t.meldungen.Letzter_Text(), bestaetigt);
+        QCOMPARE(server.Verbindungen, 1);
+
+        f.form->Versand().Frist_ms = 200;
+        senden(true);
+        QCOMPARE(f.t.meldungen.Letzter_Text(), bestaetigt);
+        QTRY_COMPARE(server.Verbindungen, 2);
+        QCOMPARE(streifen->text(), QStringLiteral("Gesendet 14:03:25 – warte auf Bestätigung …"));
+        QTRY_COMPARE(streifen->Zustand(), Z::Fehlgeschlagen);
+        QCOMPARE(streifen->text(),
+                 QStringLiteral("Keine Bestätigung von ZORNA – gesendet 14:03:25"));
+        QTRY_VERIFY(f.t.meldungen.Letzter_Text().startsWith(
+            "ZORNA hat den um 14:03:25 gesendeten Einsatz nicht bestätigt."));
+        QCOMPARE(f.form->Text(E, 4), QStringLiteral("Markt")); // the form is unchanged
+
+        f.Taste(Qt::Key_F1);
+        QVERIFY(streifen->isHidden());
+        f.form->Setze_Text(E, 4, "Hafen");
+        f.form->Setze_Text(E, 11, "Sturz");
+        senden(std::nullopt); // another content after the time-out: no question
+        QCOMPARE(server.Verbindungen, 3);
     }
 
     void no_connection() {

@@ -10,10 +10,12 @@ void Testserver::Annehmen() {
         ++Verbindungen;
         m_Letzte = s;
         Empfangen.clear();
+        emit Verkehr();
         if (Lesen) {
             connect(s, &QTcpSocket::readyRead, this, [this, s] {
                 if (s == m_Letzte)
                     Empfangen += s->readAll();
+                emit Verkehr();
             });
         } else {
             s->setReadBufferSize(1);

@@ -22,6 +22,10 @@ public:
     int Verbindungen = 0;
     QByteArray Empfangen; // bytes received on the last connection
 
+signals:
+    // A connection was accepted or bytes were received.
+    void Verkehr();
+
 private:
     void Annehmen();
 

@@ -11,10 +11,11 @@ public:
     struct Eintrag {
         QString text;
         Symbol symbol;
+        Vorgabe vorgabe = Vorgabe::Ja; // questions: the button Enter presses
     };
 
     void Zeigen(const QString& text, Symbol symbol) override;
-    bool Fragen(const QString& text) override;
+    bool Fragen(const QString& text, Vorgabe vorgabe = Vorgabe::Ja) override;
 
     void Naechste_Antwort(bool ja) { m_Antworten.append(ja); }
     QString Letzter_Text() const { return eintraege.isEmpty() ? QString() : eintraege.last().text; }
