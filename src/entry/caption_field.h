@@ -30,6 +30,7 @@ public:
 
     // The caption and its width in pixels; -1 fits the caption text.
     void Setze_Beschriftung(const QString& text, int breite = -1);
+    QString Beschriftung() const { return m_Beschriftung; }
     int Beschriftungsbreite() const;
 
     void Setze_Max_Laenge(int zeichen); // 0: no limit

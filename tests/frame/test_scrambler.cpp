@@ -58,6 +58,13 @@ private slots:
         QCOMPARE(Decoded(Aus_Codes({122, 107})), Aus_Codes({255}));
     }
 
+    // What a real server reads: the default key's stream mixed in, then stretched.
+    void fixed_vectors_with_the_default_key() {
+        QCOMPARE(Text_Verschluesseln("geheim"), QStringLiteral("OJua;KhJ"));
+        QCOMPARE(Text_Verschluesseln("crew\tGeheim#1"), QStringLiteral("KSraMkBFk]TRDVwe_["));
+        QCOMPARE(Text_Entschluesseln("OJua;KhJ"), QStringLiteral("geheim"));
+    }
+
     void lengths() {
         const int erwartet[][2] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 6}, {6, 8}};
         for (const auto& [l, e] : erwartet)
