@@ -3,14 +3,17 @@
 #include "frame/ansi_text.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
+// The file's lines and, beside each, the end it had: CR LF, LF or CR (none for the last).
 struct Zeilen {
     QStringList zeilen;
-    QString ende = QStringLiteral("\r\n");
+    QStringList enden;
+    QString ende = QStringLiteral("\r\n"); // for new lines: the file's first line end
 };
 
 Zeilen Datei_Zeilen(const QString& pfad) {
@@ -19,10 +22,41 @@ Zeilen Datei_Zeilen(const QString& pfad) {
     if (!datei.open(QIODevice::ReadOnly))
         return z;
     const QString text = Ansi_Text(datei.readAll());
-    if (!text.contains(u"\r\n") && text.contains(u'\n'))
-        z.ende = QStringLiteral("\n");
-    z.zeilen = text.split(z.ende);
+    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
+    qsizetype anfang = 0;
+    for (const QRegularExpressionMatch& m : zeilenende.globalMatch(text)) {
+        if (z.enden.isEmpty())
+            z.ende = m.captured();
+        z.zeilen << text.mid(anfang, m.capturedStart() - anfang);
+        z.enden << m.captured();
+        anfang = m.capturedEnd();
+    }
+    z.zeilen << text.mid(anfang);
+    z.enden << QString();
     return z;
+}
+
+QByteArray Datei_Text(const Zeilen& z) {
+    QString text;
+    for (qsizetype i = 0; i < z.zeilen.size(); ++i)
+        text += z.zeilen[i] + z.enden[i];
+    return Ansi_Bytes(text);
+}
+
+// Inserts a line before line i (i > 0); it ends as the line before it did.
+void Einfuegen(Zeilen& z, qsizetype i, const QString& zeile) {
+    const QString davor = z.enden[i - 1];
+    z.enden[i - 1] = davor.isEmpty() ? z.ende : davor;
+    z.zeilen.insert(i, zeile);
+    z.enden.insert(i, davor);
+}
+
+// Adds a line at the end of the file, ended like the file's other lines.
+void Anhaengen(Zeilen& z, const QString& zeile) {
+    if (!z.enden.isEmpty() && z.enden.last().isEmpty())
+        z.enden.last() = z.ende;
+    z.zeilen << zeile;
+    z.enden << z.ende;
 }
 
 QString Abschnitt_Name(const QString& zeile) {
@@ -105,15 +139,18 @@ bool IniDatei::Schreiben(const QString& abschnitt, const QString& schluessel,
     if (f.schluessel >= 0) {
         z.zeilen[f.schluessel] = neue_zeile;
     } else if (f.einfuegen >= 0) {
-        z.zeilen.insert(f.einfuegen, neue_zeile);
+        Einfuegen(z, f.einfuegen, neue_zeile);
     } else {
-        if (!z.zeilen.isEmpty() && z.zeilen.last().isEmpty())
+        if (!z.zeilen.isEmpty() && z.zeilen.last().isEmpty()) {
             z.zeilen.removeLast();
-        z.zeilen << u'[' + abschnitt + u']' << neue_zeile << QString();
+            z.enden.removeLast();
+        }
+        Anhaengen(z, u'[' + abschnitt + u']');
+        Anhaengen(z, neue_zeile);
     }
     QSaveFile datei(m_Pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    datei.write(Ansi_Bytes(z.zeilen.join(z.ende)));
+    datei.write(Datei_Text(z));
     return datei.commit();
 }

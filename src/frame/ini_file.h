@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A Windows-style profile file: [sections] of KEY=value lines, Windows-1252, CR LF.
+// A Windows-style profile file: [sections] of KEY=value lines, Windows-1252; a line ends at
+// CR LF, LF or CR alike.
 // Sections and keys match without regard to case; values are trimmed of blanks.
 class IniDatei {
 public:

@@ -98,6 +98,28 @@ private slots:
         QCOMPARE(datei.Einstellung_Lesen("SERVER"), "");
     }
 
+    // Lines end at CR LF, LF or CR alike; a write keeps each line's own end and ends a new
+    // line like the one before it.
+    void mixed_line_ends() {
+        Test_Anwendung t;
+        QVERIFY(
+            Datei_Schreiben(t.app.ordner.Settings_Pfad(),
+                            "[MOBIL]\r\nSERVER=_\tzorna_ENDEZEICHEN\nLOGIN=_\twache_ENDEZEICHEN\r"
+                            "PREFIX=_\tAB_ENDEZEICHEN\r\nVORBELEG_0=_\t37073_ENDEZEICHEN\n"));
+        Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Server_Host, "zorna");
+        QCOMPARE(t.app.einstellungen.Login, "wache");
+        QCOMPARE(t.app.einstellungen.Prefix_Wert, "AB");
+        QCOMPARE(t.app.einstellungen.Vorbeleg_Werte[0], "37073");
+        const Einstellungsdatei datei = t.app.Einstellungs_Datei();
+        datei.Einstellung_Schreiben("LOGIN", "neu");
+        datei.Einstellung_Schreiben("VORBELEG_1", "Ort");
+        QCOMPARE(Datei_Lesen(t.app.ordner.Settings_Pfad()),
+                 QByteArray("[MOBIL]\r\nSERVER=_\tzorna_ENDEZEICHEN\nLOGIN=_\tneu_ENDEZEICHEN\r"
+                            "PREFIX=_\tAB_ENDEZEICHEN\r\nVORBELEG_0=_\t37073_ENDEZEICHEN\n"
+                            "VORBELEG_1=_\tOrt_ENDEZEICHEN\n"));
+    }
+
     void long_values_lose_their_end() {
         Test_Anwendung t;
         const Einstellungsdatei datei = t.app.Einstellungs_Datei();
