@@ -20,12 +20,12 @@ void Form1::Einsatz_Senden() {
         !Text(Einsatzfelder, Strasse).isEmpty() && !Text(Einsatzfelder, Meldebild).isEmpty();
     if (!vollstaendig && !m_App.meldungen.Fragen(QStringLiteral("Einsatz absenden?")))
         return;
-    const Sanduhr sanduhr;
     const auto bauen = [this] {
         return Erfassung_Bauen(*this, txt_Prefix->Text(), m_App.einstellungen, Merker_Lesen(),
                                m_App.Jetzt());
     };
-    if (m_Versand.Senden(bauen) == Einsatzversand::Ergebnis::Keine_Verbindung)
+    if (Wartend([&] { return m_Versand.Senden(bauen); }) ==
+        Einsatzversand::Ergebnis::Keine_Verbindung)
         m_App.meldungen.Zeigen(QStringLiteral("Keine Verbindung zu ZORNA am Host: <") +
                                    m_App.einstellungen.Server_Host + QStringLiteral("> Port 4750"),
                                Symbol::Keins);

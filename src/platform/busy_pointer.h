@@ -11,3 +11,10 @@ public:
     Sanduhr(const Sanduhr&) = delete;
     Sanduhr& operator=(const Sanduhr&) = delete;
 };
+
+// Runs a wait under the busy pointer and hands its result back: the pointer covers the wait
+// only and is normal again before anything about it is shown.
+template <typename Warten> auto Wartend(Warten&& warten) {
+    const Sanduhr sanduhr;
+    return warten();
+}

@@ -167,7 +167,7 @@ void Form2::Speichern() {
 
 bool Form2::Verbinden() {
     const QScopedValueRollback verbindet(m_Verbindet, true);
-    const Verbindung::Ergebnis e = m_Verbindung.Verbinden();
+    const Verbindung::Ergebnis e = Wartend([this] { return m_Verbindung.Verbinden(); });
     if (e == Verbindung::Ergebnis::Keine_Verbindung)
         m_App.meldungen.Zeigen(QStringLiteral("Keine Verbindung zu ZORNA am Host: <") +
                                    m_App.einstellungen.Server_Host +
@@ -177,12 +177,14 @@ bool Form2::Verbinden() {
 }
 
 void Form2::Verbindung_Testen() {
-    const Sanduhr sanduhr;
     if (!Verbinden())
         return;
     m_App.antwort.Antwort_Text.clear();
-    m_Verbindung.Senden(Anfrage_Testbutton(Text1(1)->text(), Text1(2)->text()));
-    switch (Auf_Antwort_Warten()) {
+    const Warteende ende = Wartend([this] {
+        m_Verbindung.Senden(Anfrage_Testbutton(Text1(1)->text(), Text1(2)->text()));
+        return Auf_Antwort_Warten();
+    });
+    switch (ende) {
     case Warteende::Geschlossen:
         return;
     case Warteende::Zeit_Um:
@@ -239,11 +241,10 @@ void Form2::Stammdaten_Holen() {
         m_App.meldungen.Zeigen(QStringLiteral("Kein Login eingetragen"), Symbol::Ausruf);
         return;
     }
-    const Sanduhr sanduhr;
     if (!Verbinden())
         return;
     sevProgressBar1()->setValue(0);
-    m_Verbindung.Senden(Anfrage_Datenbank(Text1(1)->text(), Text1(2)->text()));
+    Wartend([this] { m_Verbindung.Senden(Anfrage_Datenbank(Text1(1)->text(), Text1(2)->text())); });
 }
 
 void Form2::Status_Setzen(const QString& text) {

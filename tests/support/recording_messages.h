@@ -5,7 +5,8 @@
 #include <QList>
 
 // Records every message instead of showing it; questions take preset answers
-// (No when none is left), so no test ever blocks on a modal box.
+// (No when none is left), so no test ever blocks on a modal box. A message shown while the
+// busy pointer is set fails the running test.
 class Meldungs_Rekorder : public Meldungen {
 public:
     struct Eintrag {
