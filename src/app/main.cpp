@@ -2,6 +2,7 @@
 #include "followup/followup_dialog.h"
 #include "frame/application.h"
 #include "platform/message_box.h"
+#include "platform/qt_german.h"
 #include "platform/user_folders.h"
 #include "settings_dialog/show_settings.h"
 
@@ -10,6 +11,7 @@
 int main(int argc, char* argv[]) {
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName(Programm_Titel);
+    Qt_Deutsch_Laden(qt_app);
     Nachrichtenfenster meldungen;
     Ordner ordner;
     ordner.Programm_Ordner = Programm_Ordner_Ermitteln();

@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 
@@ -21,17 +22,31 @@ QMessageBox::Icon Icon_Von(Symbol symbol) {
     return QMessageBox::NoIcon;
 }
 
+// The text exactly as given, never read as markup (it may carry a server's words), and German
+// buttons whether or not Qt's own translation is installed.
+int Zeigen_Und_Warten(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    const std::pair<QMessageBox::StandardButton, QString> knoepfe[]{
+        {QMessageBox::Ok, QStringLiteral("OK")},
+        {QMessageBox::Yes, QStringLiteral("Ja")},
+        {QMessageBox::No, QStringLiteral("Nein")}};
+    for (const auto& [knopf, text] : knoepfe)
+        if (QAbstractButton* b = box.button(knopf))
+            b->setText(text);
+    return box.exec();
+}
+
 } // namespace
 
 void Nachrichtenfenster::Zeigen(const QString& text, Symbol symbol) {
     QMessageBox box(Icon_Von(symbol), Programm_Titel, text, QMessageBox::Ok,
                     QApplication::activeWindow());
-    box.exec();
+    Zeigen_Und_Warten(box);
 }
 
 bool Nachrichtenfenster::Fragen(const QString& text, Vorgabe vorgabe) {
     QMessageBox box(QMessageBox::Question, Programm_Titel, text, QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.setDefaultButton(vorgabe == Vorgabe::Nein ? QMessageBox::No : QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return Zeigen_Und_Warten(box) == QMessageBox::Yes;
 }
