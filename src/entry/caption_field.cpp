@@ -81,6 +81,7 @@ Beschriftetes_Feld::Beschriftetes_Feld(Feldart art, QWidget* parent)
         m_Eingabe = m_Zeile;
         break;
     }
+    Aenderungen_Melden();
     if (art == Feldart::Datum)
         Setze_Erlaubte_Zeichen(Datumszeichen);
     if (art == Feldart::Zeit)
@@ -176,6 +177,20 @@ void Beschriftetes_Feld::Setze_Bearbeitbar(bool bearbeitbar) {
 void Beschriftetes_Feld::Setze_Sichtbare_Eintraege(int anzahl) {
     if (m_Liste)
         m_Liste->setMaxVisibleItems(anzahl);
+}
+
+void Beschriftetes_Feld::Aenderungen_Melden() {
+    const auto melden = [this] { emit Inhalt_Geaendert(); };
+    if (m_Zeile)
+        connect(m_Zeile, &QLineEdit::textChanged, this, melden);
+    if (m_Memo)
+        connect(m_Memo, &QPlainTextEdit::textChanged, this, melden);
+    if (m_Liste) {
+        connect(m_Liste, &QComboBox::currentIndexChanged, this, melden);
+        connect(m_Liste, &QComboBox::editTextChanged, this, melden);
+    }
+    if (m_Haken)
+        connect(m_Haken, &QCheckBox::toggled, this, melden);
 }
 
 QString Beschriftetes_Feld::Text() const {

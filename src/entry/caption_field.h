@@ -78,6 +78,8 @@ signals:
     // Enter was pressed in a one-line field, just before the focus moves on.
     void Enter_Gedrueckt();
     void Doppelklick();
+    // The text, the choice or the tick changed, by the user or the program.
+    void Inhalt_Geaendert();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +89,7 @@ protected:
 private:
     QLineEdit* Zeile() const; // the one-line editor of a text field or an editable list
     QPoint Beschriftung_Ursprung() const;
+    void Aenderungen_Melden();
     void Grenze_Setzen(qsizetype laenge);
     void Grenze_Verfolgen(QLineEdit* zeile);
     void Eingabe_Anordnen();

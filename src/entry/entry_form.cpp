@@ -23,10 +23,11 @@ const QString Karten_Nr_Prefix_Schluessel = QStringLiteral("KARTEN_NR_PREFIX");
 
 Form1::Form1(Anwendung& app, Form1_Anschluesse anschluesse, QWidget* parent)
     : QMainWindow(parent), m_App(app), m_Anschluesse(std::move(anschluesse)), m_Verbindung(app),
-      m_Versand(app) {
+      m_Versand(app), m_Entwurf(app.ordner.Entwurf_Pfad(), [this] { return Entwurf_Lesen(); }) {
     setWindowTitle(Programm_Titel);
     Aufbauen();
     Laden();
+    Entwurf_Anbieten();
 }
 
 // Closing the window moves the focus away from the fields; their notifications must not
@@ -71,6 +72,7 @@ void Form1::Fokusfarben_Setzen() {
 
 void Form1::closeEvent(QCloseEvent* event) {
     m_Verbindung.Schliessen();
+    m_Entwurf.Beenden();
     event->accept();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "entry/draft.h"
 #include "entry/entry_layout.h"
 #include "entry/field_catalogue.h"
 #include "entry/incident_request.h"
@@ -85,6 +86,11 @@ public:
     void Maske_Leeren();
     void Einsatz_Senden();
 
+    // The form's content as the draft file keeps it, and back.
+    Entwurf Entwurf_Lesen() const;
+    void Entwurf_Einsetzen(const Entwurf& entwurf);
+    Entwurfsdatei& Entwurfs_Datei() { return m_Entwurf; }
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +110,7 @@ private:
     void Laden();
     void Listen_Einfuellen();
     void Fokusfarben_Setzen();
+    void Entwurf_Anbieten();
 
     void Funktionstaste(int taste);
     void Werkzeug_Klick(const QString& schluessel);
@@ -125,6 +132,8 @@ private:
     Form1_Anschluesse m_Anschluesse;
     Verbindung m_Verbindung;
     Einsatzversand m_Versand;
+    Entwurfsdatei m_Entwurf;
+    Entwurf m_Gesendet; // the content of the last send, base content once it is confirmed
 
     std::map<std::pair<int, int>, Beschriftetes_Feld*> m_Felder;
     std::array<QWidget*, 3> m_Bereiche{};

@@ -116,6 +116,8 @@ void Form1::Maske_Leeren() {
     m_Check_Dispo->setChecked(false);
     if (m_Versand.Stand().art != Sendestand::Art::Wartet)
         m_Streifen->Sendezustand_Zeigen(Hinweisstreifen::Sendezustand::Keiner);
+    // A cleared form holds no unsent input, whatever the prefill wrote.
+    m_Entwurf.Grundstand_Setzen();
 }
 
 Merker Form1::Merker_Lesen() const {
