@@ -1,5 +1,6 @@
 // Einsatz_Senden: the incident request to ZORNA and the archive line beside it.
 #include "entry/caption_field.h"
+#include "entry/date_fields.h"
 #include "entry/entry_form.h"
 #include "entry/notice_strip.h"
 #include "frame/application.h"
@@ -10,6 +11,16 @@ namespace {
 constexpr int Strasse = 4;
 constexpr int Meldebild = 11;
 
+// A date or time that is none goes out only when the user says so; No is the default.
+bool Daten_Bestaetigt(Meldungen& meldungen, const Einsatzmaske& maske) {
+    const QStringList felder = Ungueltige_Datumsfelder(maske);
+    return felder.isEmpty() ||
+           meldungen.Fragen(QStringLiteral("Kein gültiges Datum oder keine gültige Uhrzeit in: ") +
+                                felder.join(QStringLiteral(", ")) +
+                                QStringLiteral("\r\nEinsatz trotzdem absenden?"),
+                            Vorgabe::Nein);
+}
+
 } // namespace
 
 void Form1::Einsatz_Senden() {
@@ -19,6 +30,8 @@ void Form1::Einsatz_Senden() {
     const bool vollstaendig =
         !Text(Einsatzfelder, Strasse).isEmpty() && !Text(Einsatzfelder, Meldebild).isEmpty();
     if (!vollstaendig && !m_App.meldungen.Fragen(QStringLiteral("Einsatz absenden?")))
+        return;
+    if (!Daten_Bestaetigt(m_App.meldungen, *this))
         return;
     const auto bauen = [this] {
         return Erfassung_Bauen(*this, txt_Prefix->Text(), m_App.einstellungen, Merker_Lesen(),

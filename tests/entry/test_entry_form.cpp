@@ -413,6 +413,42 @@ private slots:
         QCOMPARE(server.Verbindungen, 3);
     }
 
+    // F3 asks before a date or time that is none goes out, naming the fields; No is the default.
+    void send_asks_for_invalid_dates_data() {
+        QTest::addColumn<bool>("ja");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void send_asks_for_invalid_dates() {
+        QFETCH(bool, ja);
+        Formtest f;
+        Testserver server;
+        f.An_Server(server);
+        f.form->Setze_Text(E, 4, "Markt");
+        f.form->Setze_Text(E, 11, "Sturz");
+        f.form->Setze_Text(P, 3, "31.02.2020");
+        f.form->Setze_Text(P, 52, "99:99");
+        f.form->Setze_Text(P, 47, "12.12.2026");
+        f.t.meldungen.Naechste_Antwort(ja);
+        f.Eingabe(E, 4)->setFocus();
+        f.Taste(Qt::Key_F3);
+        QCOMPARE(f.t.meldungen.eintraege.size(), 1);
+        const auto frage = f.t.meldungen.eintraege.first();
+        QCOMPARE(frage.text, QStringLiteral("Kein gültiges Datum oder keine gültige Uhrzeit in: "
+                                            "Geburtsdatum, Uhrzeit 2. Sichtung\r\n"
+                                            "Einsatz trotzdem absenden?"));
+        QCOMPARE(frage.symbol, Symbol::Frage);
+        QVERIFY(frage.vorgabe == Vorgabe::Nein);
+        if (!ja) {
+            QCOMPARE(server.Verbindungen, 0);
+            return;
+        }
+        QTRY_VERIFY(!Teile(server).isEmpty());
+        const QStringList patient = Entpacken(Teile(server)[3]);
+        QCOMPARE(patient[3], QStringLiteral("31.02.2020"));
+        QCOMPARE(patient[52], QStringLiteral("99:99"));
+    }
+
     void no_connection() {
         quint16 frei = 0;
         {
