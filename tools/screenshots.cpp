@@ -1,10 +1,11 @@
-// Creates the three windows offscreen with a sample incident and saves a picture of each:
+// Creates the windows offscreen with a sample incident and saves a picture of each:
 //   zorna_screenshots <folder>
 // Run with QT_QPA_PLATFORM=offscreen (scripts/screenshots.sh does).
 #include "entry/entry_form.h"
 #include "entry/incident_request.h"
 #include "followup/followup_dialog.h"
 #include "frame/application.h"
+#include "help/help_window.h"
 #include "link/archive.h"
 #include "link/requests.h"
 #include "settings_dialog/settings_form.h"
@@ -125,5 +126,10 @@ int main(int argc, char* argv[]) {
     Archiv_Fuellen(app, form);
     Form3 aendern(app, form.Winsock(), &form);
     ok &= Speichern(&aendern, ziel + QStringLiteral("/aendern.png"));
+
+    app.ordner = {QStringLiteral("/opt/zorna/bin"),
+                  QStringLiteral("/home/rtw/.local/share/zorna_extern")};
+    Hilfefenster hilfe(app.ordner);
+    ok &= Speichern(&hilfe, ziel + QStringLiteral("/hilfe.png"));
     return ok ? 0 : 1;
 }

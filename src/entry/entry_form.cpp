@@ -125,7 +125,7 @@ void Form1::Fokus_Setzen(Feldgruppe gruppe, int nr) {
 }
 
 QRect Form1::Einsatzpanel() const {
-    return QRect(Colorful1->mapTo(this, QPoint(0, 0)), Colorful1->size());
+    return Colorful1->geometry();
 }
 
 int Form1::Sichtungen_Links() const {
@@ -133,5 +133,5 @@ int Form1::Sichtungen_Links() const {
 }
 
 QSize Form1::Innengroesse() const {
-    return centralWidget()->size();
+    return Colorful1->parentWidget()->size();
 }

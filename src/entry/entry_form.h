@@ -19,12 +19,14 @@ class Autofill_Grid;
 class Beschriftetes_Feld;
 class Colorful;
 class Colorful2;
+class Hilfefenster;
 class Hinweisstreifen;
 class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolBar;
 
 // The two modal dialogs the entry form opens; an empty hook opens nothing.
@@ -68,6 +70,8 @@ public:
     QLabel* Img_logo() const { return m_Img_logo; }
     // The strip between the toolbar's buttons and the logo: the send state and quiet notices.
     Hinweisstreifen* Streifen() const { return m_Streifen; }
+    // The help window once "Hilfe" opened it, else nullptr.
+    Hilfefenster* Hilfe() const { return m_Hilfe; }
 
     // What the lookup needs besides the fields.
     void Fokus_Weiter() override;
@@ -94,10 +98,11 @@ public:
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Aufbauen();
+    QWidget* Rollbereich_Aufbauen();
     void Panels_Aufbauen(QWidget* flaeche);
     void Felder_Aufbauen();
     void Knoepfe_Aufbauen();
@@ -106,6 +111,7 @@ private:
     Colorful2* Kopfleiste(QWidget* behaelter, int n, const QString& titel, const QRect& twips);
     void Grid_Aufbauen(QWidget* flaeche);
     void Tabreihenfolge_Setzen();
+    void Hinweise_Setzen();
     void Ereignisse_Verbinden();
     void Laden();
     void Listen_Einfuellen();
@@ -115,11 +121,15 @@ private:
     void Funktionstaste(int taste);
     void Werkzeug_Klick(const QString& schluessel);
     void Einstellungen_Oeffnen();
+    void Hilfe_Zeigen();
     void Anordnen();
     void Streifen_Platzieren();
     void Sendestand_Zeigen();
     void Breite_Umschalten(bool schmal);
     void Patient_Zeigen(QWidget* fokus);
+    void Mindestgroesse_Setzen(bool schmal);
+    void Groesse_Setzen(QSize groesse);
+    void Fokus_Zeigen(QWidget* alt, QWidget* neu);
     void Grid_Verbergen();
     void Schnellfuellen(int nr);
     void Alter_Setzen();
@@ -136,6 +146,7 @@ private:
     Entwurf m_Gesendet; // the content of the last send, base content once it is confirmed
 
     std::map<std::pair<int, int>, Beschriftetes_Feld*> m_Felder;
+    QScrollArea* m_Rollbereich = nullptr;
     std::array<QWidget*, 3> m_Bereiche{};
     QToolBar* Coolbar1 = nullptr;
     Autofill_Grid* grid_autofill = nullptr;
@@ -157,4 +168,5 @@ private:
     QPushButton* cmd_hilfe2 = nullptr;
     QPushButton* cmd_breit = nullptr;
     QPushButton* Command1 = nullptr;
+    Hilfefenster* m_Hilfe = nullptr;
 };

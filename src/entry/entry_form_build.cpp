@@ -62,20 +62,22 @@ QCheckBox* Kontrollkaestchen(QWidget* behaelter, const QString& name, const QStr
     return Platzieren(new QCheckBox(text, behaelter), lage, name);
 }
 
-// The toolbar: key, caption and picture.
+// The toolbar: key, caption, picture and tooltip.
 struct Werkzeugdefinition {
     QString schluessel;
     QString text;
     QString bild;
+    QString hinweis;
 };
 
 const QList<Werkzeugdefinition> Werkzeuge{
-    {"neu", "(F1) Leeren", "neu"},
-    {"aendern", "(F2) ändern", "aendern"},
-    {"senden", "(F3) Senden", "senden"},
-    {"settings", "Einstellungen", "einstellungen"},
-    {"", "Hilfe", "hilfe"},
-    {"ende", "Programmende", "ende"},
+    {"neu", "(F1) Leeren", "neu", "Maske leeren, Vorbelegung eintragen (F1)"},
+    {"aendern", "(F2) ändern", "aendern", "Gesendete Einsätze nachbearbeiten (F2)"},
+    {"senden", "(F3) Senden", "senden", "Einsatz an ZORNA senden (F3)"},
+    {"settings", "Einstellungen", "einstellungen",
+     "Server, Login, Vorbelegung und Stammdatenbank einstellen"},
+    {"", "Hilfe", "hilfe", "Hilfe: Tasten, Ablauf, Status, Ablage der Dateien"},
+    {"ende", "Programmende", "ende", "Programm beenden"},
 };
 
 QString Feldname(Feldgruppe gruppe, int nr) {
@@ -87,9 +89,7 @@ QString Feldname(Feldgruppe gruppe, int nr) {
 } // namespace
 
 void Form1::Aufbauen() {
-    auto* flaeche = new QWidget(this);
-    setCentralWidget(flaeche);
-    resize(Pixel_Rechteck(Lage(m_Lagen, Formteil::Client)).size());
+    QWidget* flaeche = Rollbereich_Aufbauen();
     Werkzeugleiste_Aufbauen(flaeche);
     Panels_Aufbauen(flaeche);
     Felder_Aufbauen();
@@ -97,6 +97,7 @@ void Form1::Aufbauen() {
     Logos_Aufbauen(flaeche);
     Grid_Aufbauen(flaeche);
     Tabreihenfolge_Setzen();
+    Hinweise_Setzen();
     Ereignisse_Verbinden();
     Anordnen();
     qApp->installEventFilter(this);
@@ -114,6 +115,7 @@ void Form1::Werkzeugleiste_Aufbauen(QWidget* flaeche) {
             Coolbar1->addSeparator();
         QAction* aktion = Coolbar1->addAction(Bild_Symbol(w.bild), w.text);
         aktion->setData(w.schluessel);
+        aktion->setToolTip(w.hinweis);
         connect(aktion, &QAction::triggered, this, [this, s = w.schluessel] { Werkzeug_Klick(s); });
     }
 }

@@ -3,11 +3,17 @@
 #include "appearance/framed_panel.h"
 #include "appearance/library_label.h"
 #include "appearance/pictures.h"
+#include "entry/caption_field.h"
 #include "entry/entry_form.h"
 #include "entry/notice_strip.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +28,18 @@ constexpr int Streifen_Mindestbreite = 160; // a narrower toolbar room is not us
 QString Name(const char* feld, int n) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(n);
 }
+
+// Scrolls with the mouse wheel and the scroll bars only: keys stay with the fields and the
+// form, so Up and Down in a field never scroll the form as well.
+class Rollbereich : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override { event->ignore(); }
+};
+
+constexpr int Fokusrand = 8; // pixels kept around the focused field when it is scrolled into view
 
 } // namespace
 
@@ -63,15 +81,69 @@ void Form1::Logos_Aufbauen(QWidget* flaeche) {
     connect(cmd_breit, &QPushButton::toggled, this, &Form1::Breite_Umschalten);
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    Anordnen();
+// The form lies on a scrolled area: on a screen smaller than the design it scrolls instead of
+// being cut off. The area's inner surface is the client area of the resize rule.
+QWidget* Form1::Rollbereich_Aufbauen() {
+    m_Rollbereich = new Rollbereich(this);
+    m_Rollbereich->setObjectName(QStringLiteral("Rollbereich"));
+    m_Rollbereich->setFrameShape(QFrame::NoFrame);
+    m_Rollbereich->setFocusPolicy(Qt::NoFocus);
+    m_Rollbereich->setWidgetResizable(true);
+    auto* flaeche = new QWidget;
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    m_Rollbereich->setWidget(flaeche);
+    setCentralWidget(m_Rollbereich);
+    connect(qApp, &QApplication::focusChanged, this, &Form1::Fokus_Zeigen);
+    Mindestgroesse_Setzen(false);
+    resize(Pixel_Rechteck(Lage(m_Lagen, Formteil::Client)).size());
+    return flaeche;
+}
+
+// The surface never gets smaller than what the mode shows: the design in wide mode, the
+// incident panel's controls in narrow mode; a smaller window scrolls. The narrow width leaves
+// room for a vertical scroll bar inside the narrow window.
+void Form1::Mindestgroesse_Setzen(bool schmal) {
+    const QSize design = Pixel_Rechteck(Lage(Design_Lagen(), Formteil::Client)).size();
+    const int breite =
+        schmal ? Colorful1->x() + Colorful1->childrenRect().right() + 1 : design.width();
+    m_Rollbereich->widget()->setMinimumSize(breite, design.height());
+}
+
+// The window never gets larger than the screen's free area, its frame included, and lies
+// inside it.
+void Form1::Groesse_Setzen(QSize groesse) {
+    const QRect frei = screen()->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - size();
+    resize(groesse.boundedTo(frei.size() - rahmen));
+    if (!frei.contains(frameGeometry()))
+        move(std::clamp(x(), frei.left(), frei.right() - frameGeometry().width() + 1),
+             std::clamp(y(), frei.top(), frei.bottom() - frameGeometry().height() + 1));
+}
+
+// The screen is known once the window is shown.
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!isMaximized() && !isFullScreen())
+        Groesse_Setzen(size());
+}
+
+// The field that gets the focus, by key or by click, is scrolled into view with its caption.
+void Form1::Fokus_Zeigen(QWidget*, QWidget* neu) {
+    QWidget* flaeche = m_Rollbereich->widget();
+    if (!neu || !flaeche->isAncestorOf(neu))
+        return;
+    QWidget* ziel = neu;
+    for (QWidget* w = neu; w != flaeche; w = w->parentWidget())
+        if (qobject_cast<Beschriftetes_Feld*>(w))
+            ziel = w;
+    m_Rollbereich->ensureWidgetVisible(ziel, Fokusrand, Fokusrand);
 }
 
 void Form1::Anordnen() {
     if (!m_Streifen)
         return; // still being built
-    Lage(m_Lagen, Formteil::Client) = QRect(0, 0, Twips(width()), Twips(height()));
+    const QSize flaeche = m_Rollbereich->widget()->size();
+    Lage(m_Lagen, Formteil::Client) = QRect(0, 0, Twips(flaeche.width()), Twips(flaeche.height()));
     for (std::size_t n = 1; n < Leistentitel.size(); ++n)
         Lage(m_Lagen, Leistentitel[n]) = Twips_Rechteck(Teil(Leistentitel[n])->geometry());
     Groesse_Anpassen(m_Lagen);
@@ -88,7 +160,7 @@ void Form1::Streifen_Platzieren() {
     QWidget* logo = Teil(Formteil::Picture1);
     const int links = Coolbar1->sizeHint().width() + Streifenabstand;
     const int rechts = (logo->isHidden() ? Coolbar1->width() : logo->x()) - Streifenabstand;
-    QWidget* ziel = centralWidget();
+    QWidget* ziel = m_Rollbereich->widget();
     QRect lage(links, Streifenabstand / 2, rechts - links, Coolbar1->height() - Streifenabstand);
     if (lage.width() < Streifen_Mindestbreite) {
         ziel = Colorful1->findChild<Colorful2*>(Name("Colorful21", 0));
@@ -113,8 +185,9 @@ void Form1::Breite_Umschalten(bool schmal) {
     if (wechsel.wiederherstellen)
         showNormal();
     cmd_breit->setIcon(Bild_Symbol(schmal ? QStringLiteral("schmal") : QStringLiteral("breit")));
+    Mindestgroesse_Setzen(schmal);
     if (wechsel.clientgroesse)
-        resize(Pixel(wechsel.clientgroesse->width()), Pixel(wechsel.clientgroesse->height()));
+        Groesse_Setzen(Pixel_Rechteck(QRect(QPoint(), *wechsel.clientgroesse)).size());
     m_Img_logo->setVisible(schmal);
     Teil(Formteil::Picture1)->setVisible(!schmal);
     Streifen_Platzieren();

@@ -8,11 +8,13 @@
 #include "entry/notice_strip.h"
 #include "frame/application.h"
 #include "frame/date_format.h"
+#include "help/help_window.h"
 #include "masterdata/autofill_grid.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -41,9 +43,13 @@ constexpr int Verschiebung = 5;
 
 } // namespace
 
+// The form watches every event of the application: the key releases of its fields and the
+// size changes of its scrolled surface.
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
     if (event->type() == QEvent::FocusIn && objekt->isWidgetType())
         Patient_Zeigen(static_cast<QWidget*>(objekt));
+    if (event->type() == QEvent::Resize && objekt == m_Rollbereich->widget())
+        Anordnen();
     if (event->type() != QEvent::KeyRelease || !objekt->isWidgetType())
         return QMainWindow::eventFilter(objekt, event);
     // A release travels from the window's focus widget up to the window; take it once, where it
@@ -97,6 +103,17 @@ void Form1::Werkzeug_Klick(const QString& schluessel) {
         Einstellungen_Oeffnen();
     else if (schluessel == QLatin1String("ende"))
         close();
+    else if (schluessel.isEmpty()) // "Hilfe", the one button without a key
+        Hilfe_Zeigen();
+}
+
+// One help window for the whole run; "Hilfe" shows it again in front.
+void Form1::Hilfe_Zeigen() {
+    if (!m_Hilfe)
+        m_Hilfe = new Hilfefenster(m_App.ordner, this);
+    m_Hilfe->show();
+    m_Hilfe->raise();
+    m_Hilfe->activateWindow();
 }
 
 void Form1::Einstellungen_Oeffnen() {

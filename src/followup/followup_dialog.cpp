@@ -4,8 +4,10 @@
 #include "appearance/library_button.h"
 #include "appearance/library_label.h"
 #include "appearance/theme.h"
+#include "appearance/tooltips.h"
 #include "appearance/twips.h"
 #include "followup/incident_list.h"
+#include "followup/status_meanings.h"
 #include "frame/application.h"
 #include "frame/number_value.h"
 #include "link/archive.h"
@@ -61,6 +63,13 @@ const std::array<QString, 2> EM_Beschriftungen = {QStringLiteral("Rufname:"),
 const QList<int> Spaltenbreiten = {800, 1800, 800, 1300, 3500, 2000, 3000, 1600, 1600, 1400};
 constexpr int Spalte_ID = 0;
 constexpr int Spalte_Rufname = 8;
+
+const QList<Hinweis> Hinweise{
+    {"Grid_Daten", "Einsatz anklicken, um ihn zu wählen"},
+    {"cmd_hole_Status", "Aktuellen Status des Fahrzeugs bei ZORNA abfragen"},
+    {"cmd_save", "Gewählte Aktion für den gewählten Einsatz an ZORNA senden"},
+    {"cmd_zurück", "Dialog schließen (Alt+S, Esc)"},
+};
 
 QLabel* Beschriftung(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -135,11 +144,14 @@ void Form3::Steuerelemente_Anlegen() {
 
     auto* rahmen = Platzieren(new QGroupBox(QStringLiteral("Neuer Status"), panel), Status_Rahmen);
     m_opt_Status = new QButtonGroup(this);
-    for (int i = 0; i < int(Status_Optionen.size()); ++i)
-        m_opt_Status->addButton(
-            Platzieren(new QRadioButton(QString::number(Status_Optionen[i]), rahmen),
-                       Status_Option_Lage(i), Feldname("opt_Status", i)),
-            i);
+    for (int i = 0; i < int(Status_Optionen.size()); ++i) {
+        const qint16 status = Status_Optionen[i];
+        auto* option = Platzieren(new QRadioButton(QString::number(status), rahmen),
+                                  Status_Option_Lage(i), Feldname("opt_Status", i));
+        option->setToolTip(
+            QStringLiteral("Status %1: %2").arg(status).arg(Status_Bedeutung(status)));
+        m_opt_Status->addButton(option, i);
+    }
 
     auto* ausfuehren = Platzieren(new Bibliotheks_Knopf(QStringLiteral("Ausführen"), this),
                                   cmd_save, QStringLiteral("cmd_save"));
@@ -151,6 +163,7 @@ void Form3::Steuerelemente_Anlegen() {
     ausfuehren->setAutoDefault(false);
     schliessen->setAutoDefault(false);
     holen->setAutoDefault(false);
+    Hinweise_Setzen(this, Hinweise);
 }
 
 void Form3::Liste_Einrichten() {

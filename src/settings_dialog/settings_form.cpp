@@ -4,6 +4,7 @@
 #include "appearance/library_button.h"
 #include "appearance/library_label.h"
 #include "appearance/theme.h"
+#include "appearance/tooltips.h"
 #include "appearance/twips.h"
 #include "frame/application.h"
 #include "link/connection.h"
@@ -93,6 +94,17 @@ void Platzieren(QWidget* w, const QRect& twips) {
     }
 }
 
+const QList<Hinweis> Hinweise{
+    {"cmd_Test", "Verbindung zum gespeicherten Server und die eingetragenen Login-Daten prüfen"},
+    {"cmd_Stammdaten",
+     "Aktuelle Stammdatenbank bei ZORNA erzeugen lassen und hierher übertragen; sie ersetzt die "
+     "bisherige"},
+    {"cmd_save", "Einstellungen speichern und schließen (Alt+S)"},
+    {"cmd_zurück", "Schließen, ohne zu speichern (Alt+S, Esc)"},
+    {"Label_Status", "Fortschritt beim Erzeugen der Stammdatenbank auf ZORNA"},
+    {"sevProgressBar1", "Fortschritt der Übertragung"},
+};
+
 int Balkenwert(qint64 wert) {
     return int(std::clamp<qint64>(wert, 0, std::numeric_limits<int>::max()));
 }
@@ -131,6 +143,7 @@ void Form2::Aufbauen() {
     const QStringList folge = Form2_Tabfolge();
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(m_Elemente.value(folge[i - 1]), m_Elemente.value(folge[i]));
+    Hinweise_Setzen(this, Hinweise);
     connect(cmd_save(), &QPushButton::clicked, this, &Form2::Speichern);
     connect(cmd_zurueck(), &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Test(), &QPushButton::clicked, this, &Form2::Verbindung_Testen);

@@ -544,7 +544,7 @@ private slots:
                                  << links;
         QTest::newRow("settings") << "settings" << QStringList{"einstellungen"} << false << true
                                   << links;
-        QTest::newRow("Hilfe does nothing") << "" << QStringList() << false << true << links;
+        QTest::newRow("Hilfe opens no dialog") << "" << QStringList() << false << true << links;
         QTest::newRow("ende closes") << "ende" << QStringList() << false << false << links;
         // Only the primary button acts.
         QTest::newRow("neu, right button") << "neu" << QStringList() << false << true << rechts;

@@ -449,20 +449,22 @@ private slots:
         }
     }
 
-    // Shrinking the window below the patient panel's left edge: the panel's width would be
-    // negative; the panel, its strips and the triage frame keep their last sizes.
-    void shrinking_below_the_patient_panel() {
+    // Shrinking the window below the design: the form scrolls instead of being cut. Its
+    // surface keeps the design size, so the patient panel, its strips, the triage frame and
+    // the logo keep their places and sizes.
+    void shrinking_below_the_design() {
         Formtest f;
-        const QRect patient = f.Teil(T::Colorful3)->geometry();
-        const QRect leiste = f.Teil(T::Colorful21_2)->geometry();
-        const QRect sichtungen = f.Teil(T::Frame_sichtungen)->geometry();
+        QList<QRect> vorher;
+        for (Formteil teil : {T::Colorful3, T::Colorful21_2, T::Frame_sichtungen, T::Picture1})
+            vorher << f.Teil(teil)->geometry();
         f.form.resize(500, 600);
         QTRY_COMPARE(f.form.size(), QSize(500, 600));
-        QCOMPARE(f.Teil(T::Colorful3)->geometry(),
-                 QRect(patient.topLeft(), QSize(patient.width(), Pixel(9000 - 1080))));
-        QCOMPARE(f.Teil(T::Colorful21_2)->geometry(), leiste);
-        QCOMPARE(f.Teil(T::Frame_sichtungen)->geometry(), sichtungen);
-        QCOMPARE(f.Twips_Lage(T::Picture1).x(), 7500 - 3990 - 120);
+        QCOMPARE(f.Teil(T::Colorful3)->geometry(), Pixel_Rechteck(8520, 960, 9465, 10140));
+        QList<QRect> nachher;
+        for (Formteil teil : {T::Colorful3, T::Colorful21_2, T::Frame_sichtungen, T::Picture1})
+            nachher << f.Teil(teil)->geometry();
+        QCOMPARE(nachher, vorher);
+        QCOMPARE(f.Twips_Lage(T::Picture1).x(), 18105 - 3990 - 120);
     }
 };
 
