@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -88,7 +89,20 @@ void Archiv_Fuellen(Anwendung& app, const Form1& form) {
 
 } // namespace
 
+// An offscreen screen large enough for the wide entry form, which scrolls on smaller ones.
+void Grosser_Bildschirm(const QTemporaryDir& ordner) {
+    const QString datei = ordner.filePath(QStringLiteral("bildschirm.json"));
+    QFile json(datei);
+    if (json.open(QIODevice::WriteOnly) &&
+        json.write(R"({"screens": [{"name": "gross", "x": 0, "y": 0, "width": 1920,)"
+                   R"( "height": 1080, "logicalDpi": 96}]})") > 0)
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + datei.toLocal8Bit());
+}
+
 int main(int argc, char* argv[]) {
+    const QTemporaryDir bildschirm;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        Grosser_Bildschirm(bildschirm);
     QApplication qt_app(argc, argv);
     QCursor::setPos(-100, -100); // no control under the mouse
     if (argc != 2) {
@@ -99,6 +113,9 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(ziel);
     QTemporaryDir programm;
     QTemporaryDir daten;
+    // The sample master database built beside the tool, so the form shows no notice of its lack.
+    QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Stammdaten.db3"),
+                programm.filePath(QStringLiteral("Stammdaten.db3")));
     Stille_Meldungen meldungen;
     Anwendung app({programm.path(), daten.path()}, meldungen);
     app.Jetzt = [] { return QDateTime(QDate(2026, 12, 12), QTime(14, 7)); };

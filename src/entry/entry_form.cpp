@@ -4,8 +4,10 @@
 #include "appearance/theme.h"
 #include "entry/caption_field.h"
 #include "entry/choice_lists.h"
+#include "entry/notice_strip.h"
 #include "frame/application.h"
 #include "masterdata/database.h"
+#include "masterdata/master_status.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +45,7 @@ void Form1::Laden() {
     Design_Anwenden(this, m_App.palette);
     Grundwerte_Setzen(m_App);
     Stammdaten_Oeffnen(m_App);
+    Stammdaten_Hinweis_Setzen();
     m_App.Einstellungs_Datei().Einstellungen_Laden(m_App.einstellungen);
     txt_Prefix->Setze_Text(m_App.einstellungen.Prefix_Wert);
     // The grid's columns were set up when grid_autofill was built.
@@ -51,6 +54,12 @@ void Form1::Laden() {
     txt_Prefix->Setze_Text(
         m_App.Einstellungs_Datei().Einstellung_Lesen(Karten_Nr_Prefix_Schluessel));
     Fokusfarben_Setzen();
+}
+
+// Without a usable master database the lookups find nothing; the strip says so quietly.
+void Form1::Stammdaten_Hinweis_Setzen() {
+    const bool brauchbar = Stammdaten_Stand_Lesen(m_App.ordner.Stammdaten_Pfad()).brauchbar;
+    m_Streifen->Hinweis_Setzen(brauchbar ? QString() : Keine_Stammdaten_Hinweis);
 }
 
 void Form1::Listen_Einfuellen() {

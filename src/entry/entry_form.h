@@ -121,6 +121,7 @@ private:
     void Funktionstaste(int taste);
     void Werkzeug_Klick(const QString& schluessel);
     void Einstellungen_Oeffnen();
+    void Stammdaten_Hinweis_Setzen();
     void Hilfe_Zeigen();
     void Anordnen();
     void Streifen_Platzieren();

@@ -119,6 +119,7 @@ void Form1::Hilfe_Zeigen() {
 void Form1::Einstellungen_Oeffnen() {
     if (m_Anschluesse.Einstellungsdialog_Oeffnen)
         m_Anschluesse.Einstellungsdialog_Oeffnen();
+    Stammdaten_Hinweis_Setzen(); // a download may have brought one
 }
 
 void Form1::Grid_Verbergen() {

@@ -10,6 +10,7 @@
 #include "link/connection.h"
 #include "link/database_store.h"
 #include "link/requests.h"
+#include "masterdata/master_status.h"
 #include "platform/busy_pointer.h"
 #include "settings_dialog/settings_layout.h"
 
@@ -144,6 +145,7 @@ void Form2::Aufbauen() {
     for (qsizetype i = 1; i < folge.size(); ++i)
         setTabOrder(m_Elemente.value(folge[i - 1]), m_Elemente.value(folge[i]));
     Hinweise_Setzen(this, Hinweise);
+    Label_Stammdaten_Stand()->setWordWrap(true);
     connect(cmd_save(), &QPushButton::clicked, this, &Form2::Speichern);
     connect(cmd_zurueck(), &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_Test(), &QPushButton::clicked, this, &Form2::Verbindung_Testen);
@@ -158,6 +160,7 @@ void Form2::Laden() {
     Opt_EOrt(e.Vorbeleg_Aktiv == 1 ? 1 : 0)->setChecked(true);
     for (int i = 0; i < 12; ++i)
         Text1(3 + i)->setText(e.Vorbeleg_Werte[i]);
+    Stammdaten_Stand_Zeigen();
 }
 
 void Form2::showEvent(QShowEvent* event) {
@@ -268,9 +271,18 @@ void Form2::Fortschritt_Maximum(qint64 wert) {
     sevProgressBar1()->setMaximum(Balkenwert(wert));
 }
 
+// The bar goes back to 0 when a download starts and once its file is stored: the master
+// database may have changed.
 void Form2::Fortschritt_Wert(qint64 wert) {
     sevProgressBar1()->setValue(Balkenwert(wert));
     sevProgressBar1()->repaint();
+    if (wert == 0)
+        Stammdaten_Stand_Zeigen();
+}
+
+void Form2::Stammdaten_Stand_Zeigen() {
+    Label_Stammdaten_Stand()->setText(
+        Stand_Text(Stammdaten_Stand_Lesen(m_App.ordner.Stammdaten_Pfad())));
 }
 
 template <typename T> T* Form2::Element(const QString& name) const {
@@ -300,6 +312,9 @@ QLabel* Form2::Label_Version() const {
 }
 QLabel* Form2::Label_Status() const {
     return Element<QLabel>(QStringLiteral("Label_Status"));
+}
+QLabel* Form2::Label_Stammdaten_Stand() const {
+    return Element<QLabel>(QStringLiteral("Label_Stammdaten_Stand"));
 }
 QProgressBar* Form2::sevProgressBar1() const {
     return Element<QProgressBar>(QStringLiteral("sevProgressBar1"));

@@ -29,6 +29,8 @@ public:
     QPushButton* cmd_zurueck() const;
     QLabel* Label_Version() const;
     QLabel* Label_Status() const;
+    // Date and size of the master database in the program folder, or that there is none.
+    QLabel* Label_Stammdaten_Stand() const;
     QProgressBar* sevProgressBar1() const;
 
     // How long the connection test waits for ANTWORT0/ANTWORT1.
@@ -44,6 +46,7 @@ protected:
 private:
     void Aufbauen();
     void Laden();
+    void Stammdaten_Stand_Zeigen();
     void Speichern();
     void Verbindung_Testen();
     void Stammdaten_Holen();

@@ -46,6 +46,7 @@ QList<Form2_Element> Elemente_Bauen() {
          links,
          {720, 4200, 0, 0}},
         {A::Kopfleiste, "Kopf_Rechts", "Stammdaten ", rechts, {120, 120, 4935, 735}},
+        {A::Beschriftung, "Label_Stammdaten_Stand", {}, rechts, {480, 960, 4095, 480}},
         {A::Knopf,
          "cmd_Stammdaten",
          "Stammdatenbank von ZORNA jetzt  hierher übertragen",

@@ -266,7 +266,9 @@ private slots:
         Geladen g(fenster);
         QWidget* w = g.fenster.get();
         QCOMPARE(w->palette().color(QPalette::Window), Fensterfarbe);
-        QCOMPARE(Gemalt(w, {2, w->height() - 2}), Fensterfarbe);
+        // Left of the panels, halfway down: on a screen smaller than the entry form, a scroll
+        // bar takes the window's bottom edge.
+        QCOMPARE(Gemalt(w, {2, w->height() / 2}), Fensterfarbe);
     }
 
     // The follow-up grid as painted: rows alternating #FDFDFD and #F1F1F1, #A5A5A5 lines

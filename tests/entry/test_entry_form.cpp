@@ -594,6 +594,33 @@ private slots:
         }
     }
 
+    // Without a usable master database the strip says so quietly, with no message; the
+    // settings dialog (where a download brings one) takes the notice away.
+    void master_data_notice_data() {
+        QTest::addColumn<QString>("sql"); // empty: no file
+        QTest::addColumn<bool>("hinweis");
+        QTest::newRow("no file") << "" << true;
+        QTest::newRow("no table the lookups search") << "CREATE TABLE alt (x TEXT);" << true;
+        QTest::newRow("master data") << QString::fromUtf8(Fixture_Sql) << false;
+    }
+    void master_data_notice() {
+        QFETCH(QString, sql);
+        QFETCH(bool, hinweis);
+        const QByteArray text = sql.toUtf8();
+        Formtest f({}, sql.isEmpty() ? nullptr : text.constData());
+        QCOMPARE(!f.form->Streifen()->Hinweis().isEmpty(), hinweis);
+        QVERIFY(f.t.meldungen.eintraege.isEmpty());
+        if (!hinweis)
+            return;
+        f.form->Anschluesse().Einstellungsdialog_Oeffnen = [&] {
+            Datenbank_Anlegen(f.t.app.ordner.Stammdaten_Pfad(), QString::fromUtf8(Fixture_Sql));
+        };
+        QTest::mouseClick(
+            f.form->Werkzeugleiste()->widgetForAction(f.form->Werkzeug(QStringLiteral("settings"))),
+            Qt::LeftButton);
+        QCOMPARE(f.form->Streifen()->Hinweis(), QString());
+    }
+
     void startup_data() {
         QTest::addColumn<Schluessel>("einstellungen");
         QTest::addColumn<QString>("prefix");

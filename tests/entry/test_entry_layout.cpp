@@ -386,6 +386,7 @@ private slots:
         QTRY_COMPARE(f.form.width(), Pixel(schmal ? 8490 - 90 : 18195 - 90));
         const QMap<QString, QRect> vorher = f.Feldlagen();
         Hinweisstreifen* streifen = f.form.Streifen();
+        streifen->Hinweis_Setzen({}); // the form over empty folders notes the missing master data
         QVERIFY(!streifen->isVisible());
         streifen->Sendezustand_Zeigen(Hinweisstreifen::Sendezustand::Wartet, text);
         QVERIFY(streifen->isVisible());

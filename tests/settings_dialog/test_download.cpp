@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(Strassen(u.t.app), 0);
 
         bool offen_ohne_db = false;
-        QString status;
+        QString status, stand_vorher, stand_nachher;
         int maximum = 0, groesster = -1, letzter = -1;
         QTimer::singleShot(0, [&] {
             auto* f = qobject_cast<Form2*>(QApplication::activeModalWidget());
@@ -91,8 +91,10 @@ private slots:
                 return;
             offen_ohne_db = !u.t.app.Stammdaten_DB;
             QSignalSpy werte(f->sevProgressBar1(), &QProgressBar::valueChanged);
+            stand_vorher = f->Label_Stammdaten_Stand()->text();
             if (Herunterladen(*f, u.t.meldungen)) {
                 status = f->Label_Status()->text();
+                stand_nachher = f->Label_Stammdaten_Stand()->text();
                 maximum = f->sevProgressBar1()->maximum();
                 for (const auto& w : werte)
                     groesster = qMax(groesster, w[0].toInt());
@@ -107,6 +109,12 @@ private slots:
         QCOMPARE(u.t.meldungen.eintraege[0].text, Uebertragen);
         QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Information);
         QCOMPARE(status, "10 / 10");
+        // Beside the button: the old file, of no use to the lookups, then the new one.
+        const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(stand_vorher.startsWith("Unbrauchbare Stammdatenbank vom " + heute),
+                 qPrintable(stand_vorher));
+        QVERIFY2(stand_nachher.startsWith("Stammdatenbank vom " + heute),
+                 qPrintable(stand_nachher));
         QCOMPARE(maximum, neu.size());
         QCOMPARE(groesster, neu.size());
         QCOMPARE(letzter, 0);

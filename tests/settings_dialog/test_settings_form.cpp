@@ -94,6 +94,19 @@ private slots:
             QCOMPARE(w->size(), pixel.size());
     }
 
+    // The master database's state stands just above the download button, inside the panel.
+    void master_database_state() {
+        Umgebung u;
+        Form2 f(u.t.app, u.verbindung);
+        QCOMPARE(f.Label_Stammdaten_Stand()->text(),
+                 QStringLiteral("Keine Stammdatenbank vorhanden"));
+        const QRect stand = f.Label_Stammdaten_Stand()->geometry();
+        const QRect knopf = f.cmd_Stammdaten()->geometry();
+        QCOMPARE(f.Label_Stammdaten_Stand()->parentWidget(), f.cmd_Stammdaten()->parentWidget());
+        QVERIFY(stand.bottom() < knopf.top() && knopf.top() - stand.bottom() < 20);
+        QVERIFY(f.cmd_Stammdaten()->parentWidget()->rect().contains(stand));
+    }
+
     void captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
