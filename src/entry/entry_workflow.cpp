@@ -43,8 +43,8 @@ constexpr int Verschiebung = 5;
 
 } // namespace
 
-// The form watches every event of the application: the key releases of its fields and the
-// size changes of its scrolled surface.
+// The form watches every event of the application: the focus and key releases of its fields and
+// the size changes of its scrolled surface.
 bool Form1::eventFilter(QObject* objekt, QEvent* event) {
     if (event->type() == QEvent::FocusIn && objekt->isWidgetType())
         Patient_Zeigen(static_cast<QWidget*>(objekt));

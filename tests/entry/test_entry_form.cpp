@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTcpServer>
 #include <QToolBar>
 #include <QtTest>
@@ -1139,7 +1140,10 @@ private slots:
         f.Taste(taste);
         QWidget* fokus = QApplication::focusWidget();
         QCOMPARE(fokus, f.Eingabe(P, 1));
-        QTRY_COMPARE(f.form->width(), (18195 - 90) / 15);
+        // The wide width, as far as the screen allows.
+        const int rahmen = f.form->frameGeometry().width() - f.form->width();
+        const int frei = f.form->screen()->availableGeometry().width() - rahmen;
+        QTRY_COMPARE(f.form->width(), qMin((18195 - 90) / 15, frei));
         QVERIFY(!static_cast<QPushButton*>(breit)->isChecked());
         QVERIFY(
             f.form->rect().contains(QRect(fokus->mapTo(f.form.get(), QPoint()), fokus->size())));
