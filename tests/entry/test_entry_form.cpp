@@ -329,7 +329,7 @@ private slots:
         }
         if (!gesendet) {
             QCOMPARE(server.Verbindungen, 0);
-            QVERIFY(f.form->Streifen()->isHidden());
+            QCOMPARE(f.form->Streifen()->Zustand(), Hinweisstreifen::Sendezustand::Keiner);
             return;
         }
         QTRY_VERIFY(!Teile(server).isEmpty());
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(f.form->Text(E, 4), QStringLiteral("Markt")); // the form is unchanged
 
         f.Taste(Qt::Key_F1);
-        QVERIFY(streifen->isHidden());
+        QCOMPARE(streifen->Zustand(), Hinweisstreifen::Sendezustand::Keiner);
         f.form->Setze_Text(E, 4, "Hafen");
         f.form->Setze_Text(E, 11, "Sturz");
         senden(std::nullopt); // another content after the time-out: no question
