@@ -80,6 +80,10 @@ void Form1::Fokusfarben_Setzen() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    if (!m_Versand.Beenden_Erlaubt()) {
+        event->ignore();
+        return;
+    }
     m_Verbindung.Schliessen();
     m_Entwurf.Beenden();
     event->accept();

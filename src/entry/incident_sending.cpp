@@ -77,12 +77,17 @@ public:
 
 Einsatzversand::Einsatzversand(Anwendung& app, QObject* parent) : QObject(parent), m_App(app) {}
 
-bool Einsatzversand::Nochmals_Erlaubt(const QString& inhalt) {
+QString Einsatzversand::Wartegrund() const {
     QString grund;
     for (const Sendung* s : m_Offen)
         if (s->phase == Sendung::Phase::Wartet)
             grund = u"Ein Einsatz wartet seit %1 auf die Bestätigung von ZORNA."_s.arg(
                 Uhrzeit_Sekunden(s->gesendet));
+    return grund;
+}
+
+bool Einsatzversand::Nochmals_Erlaubt(const QString& inhalt) {
+    QString grund = Wartegrund();
     const auto bestaetigt = m_Bestaetigt.constFind(inhalt);
     if (grund.isEmpty() && bestaetigt != m_Bestaetigt.cend())
         grund = u"Dieser Einsatz ist bereits als LNr %1 bestätigt und seitdem unverändert."_s.arg(
@@ -93,6 +98,15 @@ bool Einsatzversand::Nochmals_Erlaubt(const QString& inhalt) {
         grund + u"\r\nWird er jetzt gesendet, kann ZORNA ihn doppelt anlegen.\r\n\r\n"
                 u"Trotzdem senden?"_s,
         Vorgabe::Nein);
+}
+
+bool Einsatzversand::Beenden_Erlaubt() {
+    const QString grund = Wartegrund();
+    return grund.isEmpty() ||
+           m_App.meldungen.Fragen(
+               grund + u"\r\nWird das Programm jetzt beendet, kommt die Bestätigung nicht mehr "
+                       u"an und der Einsatz wird nicht archiviert.\r\n\r\nTrotzdem beenden?"_s,
+               Vorgabe::Nein);
 }
 
 Einsatzversand::Ergebnis Einsatzversand::Senden(const std::function<Erfassung()>& bauen) {

@@ -42,6 +42,9 @@ public:
     // first (No preset); true when sending may go on.
     bool Nochmals_Erlaubt(const QString& inhalt);
 
+    // While a send waits for its answer, asks before the program ends (No preset).
+    bool Beenden_Erlaubt();
+
     // Connects, then builds the request with bauen and sends it.
     Ergebnis Senden(const std::function<Erfassung()>& bauen);
 
@@ -54,6 +57,9 @@ signals:
 
 private:
     class Sendung;
+
+    // Names the send that waits for its answer, empty when none does.
+    QString Wartegrund() const;
 
     void Antwort(Sendung* s, const QString& schluessel, const QString& feld1);
     void Ohne_Bestaetigung(Sendung* s);

@@ -380,6 +380,15 @@ private slots:
                  "Ein Einsatz wartet seit 14:03:22 auf die Bestätigung von ZORNA." + nochmals);
         QCOMPARE(server.Verbindungen, 1);
 
+        // Ending the program while the send waits asks first; No keeps the window and its send.
+        f.t.meldungen.Naechste_Antwort(false);
+        QVERIFY(!f.form->close());
+        QCOMPARE(f.t.meldungen.Letzter_Text(),
+                 "Ein Einsatz wartet seit 14:03:22 auf die Bestätigung von ZORNA.\r\nWird das "
+                 "Programm jetzt beendet, kommt die Bestätigung nicht mehr an und der Einsatz wird "
+                 "nicht archiviert.\r\n\r\nTrotzdem beenden?");
+        QCOMPARE(f.t.meldungen.eintraege.last().vorgabe, Vorgabe::Nein);
+
         f.jetzt = f.jetzt.addSecs(3);
         server.Gegenstelle()->write(Ansi_Bytes(Protokoll::Nachricht_Start +
                                                "ANTWORT_ERZEUGT\t20260001\t7" +
