@@ -82,7 +82,7 @@ void Archiv_Fuellen(Anwendung& app, const Form1& form) {
         app.antwort.Archiv_Zeile =
             Archiv_Zeile_Bauen(jetzt.addSecs(-3600 * (2 - i)), app.einstellungen.Login, einsatz,
                                patient, QStringLiteral("000"));
-        Archiv_Schreiben(app, 2612000 + i, 4711 + i);
+        Archiv_Schreiben(app, 2612000 + i, 4711 + i, app.antwort.Archiv_Zeile);
     }
     app.antwort.Archiv_Zeile.clear();
 }

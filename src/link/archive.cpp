@@ -17,10 +17,6 @@ void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString
     datei.flush();
 }
 
-void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id) {
-    Archiv_Schreiben(app, lnr, id, app.antwort.Archiv_Zeile);
-}
-
 namespace {
 
 // Lines end at CR LF or at a lone CR; empty lines are skipped.

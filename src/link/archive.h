@@ -9,8 +9,6 @@ class Anwendung;
 
 // Appends id TAB lnr TAB zeile CR LF to Log.dat in Windows-1252; failures are ignored.
 void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile);
-// The same with the shared Archiv_Zeile.
-void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id);
 
 // The captions of the ten columns of a listed archive line.
 inline const QStringList Archiv_Spalten{"id",      "Zeit",      "ENr",     "Login",

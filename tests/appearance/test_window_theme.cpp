@@ -282,7 +282,7 @@ private slots:
             t.app.antwort.Archiv_Zeile =
                 Archiv_Zeile_Bauen(jetzt, QStringLiteral("anna"), QStringList(56), QStringList(109),
                                    QStringLiteral("000"));
-            Archiv_Schreiben(t.app, 100 + id, id);
+            Archiv_Schreiben(t.app, 100 + id, id, t.app.antwort.Archiv_Zeile);
         }
         Verbindung verbindung(t.app);
         Form3 dialog(t.app, verbindung);

@@ -30,7 +30,7 @@ void Archivieren(Anwendung& app, const QList<Archiv_Eintrag>& eintraege) {
         app.antwort.Archiv_Zeile =
             Archiv_Zeile_Bauen(e.gesendet, app.einstellungen.Login, Einsatz_Werte(e),
                                Patient_Werte(e), QStringLiteral("010"));
-        Archiv_Schreiben(app, e.lnr, e.id);
+        Archiv_Schreiben(app, e.lnr, e.id, app.antwort.Archiv_Zeile);
     }
     app.antwort.Archiv_Zeile.clear();
 }

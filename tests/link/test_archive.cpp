@@ -117,9 +117,9 @@ private slots:
     void written_records_are_appended_and_read_back() {
         Test_Anwendung t;
         t.app.antwort.Archiv_Zeile = Archivzeile(Heute);
-        Archiv_Schreiben(t.app, 4711, 12);
+        Archiv_Schreiben(t.app, 4711, 12, t.app.antwort.Archiv_Zeile);
         t.app.antwort.Archiv_Zeile.clear();
-        Archiv_Schreiben(t.app, -3, 0);
+        Archiv_Schreiben(t.app, -3, 0, t.app.antwort.Archiv_Zeile);
         QFile f(t.app.ordner.Log_Pfad());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray inhalt = f.readAll();
@@ -132,7 +132,7 @@ private slots:
         Test_Anwendung t;
         t.app.ordner.Daten_Ordner = t.daten.filePath("fehlt/gar");
         t.app.antwort.Archiv_Zeile = "x";
-        Archiv_Schreiben(t.app, 1, 2);
+        Archiv_Schreiben(t.app, 1, 2, t.app.antwort.Archiv_Zeile);
         QVERIFY(!QFile::exists(t.app.ordner.Log_Pfad()));
         QVERIFY(t.meldungen.eintraege.isEmpty());
     }
