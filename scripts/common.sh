@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev sqlite3
-          fonts-liberation libbenchmark-dev qt6-translations-l10n)
+          fonts-liberation libbenchmark-dev qt6-translations-l10n locales)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -20,6 +20,14 @@ install_missing() {
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
     fi
+    german_locale
+}
+
+# The tests read numbers under de_DE.UTF-8, whose decimal point is a comma; Debian's locales
+# package ships its source but generates no locale by itself.
+german_locale() {
+    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8' ||
+        as_root localedef -i de_DE -c -f UTF-8 -A /usr/share/locale/locale.alias de_DE.UTF-8
 }
 
 # build [target...]: configures and builds the given targets, or everything.

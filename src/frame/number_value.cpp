@@ -1,5 +1,6 @@
 #include "frame/number_value.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -46,9 +47,13 @@ double Zahlenwert(QStringView text) {
     if (!hat_ziffern)
         return 0;
     i += Exponent_Laenge(text, i);
+    if (text[start] == u'+')
+        ++start;
+    // from_chars reads "." as the decimal point whatever the locale; out of range leaves 0.
     const QByteArray zahl = text.mid(start, i - start).toLatin1();
-    const double wert = std::strtod(zahl.constData(), nullptr);
-    return std::isfinite(wert) ? wert : 0;
+    double wert = 0;
+    std::from_chars(zahl.cbegin(), zahl.cend(), wert);
+    return wert;
 }
 
 double Runden_Gerade(double value) {
@@ -57,9 +62,13 @@ double Runden_Gerade(double value) {
 
 std::optional<qint64> Ganzzahl_Im_Bereich(QStringView text, qint64 min, qint64 max) {
     const double wert = Runden_Gerade(Zahlenwert(text));
-    if (wert < double(min) || wert > double(max))
+    // Exactly the doubles in [-2^63, 2^63) convert to a 64-bit integer; double(max) may round up.
+    if (!(wert >= -0x1p63 && wert < 0x1p63))
         return std::nullopt;
-    return qint64(wert);
+    const qint64 ganz = qint64(wert);
+    if (ganz < min || ganz > max)
+        return std::nullopt;
+    return ganz;
 }
 
 qint32 Ganzzahlwert(QStringView text) {

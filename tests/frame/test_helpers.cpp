@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
+#include <limits>
+#include <optional>
 
 class TestHelpers : public QObject {
     Q_OBJECT
@@ -44,6 +47,65 @@ private slots:
     void range_check() {
         QCOMPARE(Ganzzahl_Im_Bereich(u"32767", -32768, 32767), 32767);
         QVERIFY(!Ganzzahl_Im_Bereich(u"40000", -32768, 32767).has_value());
+    }
+
+    // Edges of the widest ranges, where a double of the bound is no longer exact: 2^63 is
+    // one past the largest 64-bit value, 2^63 - 1024 the largest double below it.
+    void range_edges_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<qint64>>("ganz64");
+        QTest::addColumn<qint32>("ganz32");
+        using G = std::optional<qint64>;
+        QTest::newRow("2^63 - 1 reads as 2^63") << "9223372036854775807" << G() << 0;
+        QTest::newRow("2^63") << "9223372036854775808" << G() << 0;
+        QTest::newRow("largest double below 2^63")
+            << "9223372036854774784" << G(9223372036854774784) << 0;
+        QTest::newRow("-2^63") << "-9223372036854775808" << G(-9223372036854775807 - 1) << 0;
+        QTest::newRow("next double below -2^63") << "-9223372036854777856" << G() << 0;
+        QTest::newRow("1e300") << "1e300" << G() << 0;
+        QTest::newRow("2^31 - 1") << "2147483647" << G(2147483647) << 2147483647;
+        QTest::newRow("2^31 - 0.5 rounds to even 2^31") << "2147483647.5" << G(2147483648) << 0;
+        QTest::newRow("2^31") << "2147483648" << G(2147483648) << 0;
+        QTest::newRow("-2^31") << "-2147483648" << G(-2147483648) << -2147483647 - 1;
+        QTest::newRow("-2^31 - 0.5 rounds to even -2^31")
+            << "-2147483648.5" << G(-2147483648) << -2147483647 - 1;
+        QTest::newRow("-2^31 - 1") << "-2147483649" << G(-2147483649) << 0;
+    }
+    void range_edges() {
+        QFETCH(QString, text);
+        QFETCH(std::optional<qint64>, ganz64);
+        QFETCH(qint32, ganz32);
+        constexpr qint64 min = std::numeric_limits<qint64>::min();
+        constexpr qint64 max = std::numeric_limits<qint64>::max();
+        QCOMPARE(Ganzzahl_Im_Bereich(text, min, max), ganz64);
+        const std::optional<qint64> positiv = ganz64 && *ganz64 >= 0 ? ganz64 : std::nullopt;
+        QCOMPARE(Ganzzahl_Im_Bereich(text, 0, max), positiv);
+        QCOMPARE(Ganzzahlwert(text), ganz32);
+    }
+
+    // Under a locale whose decimal point is a comma a number still reads "." as its point.
+    void number_value_ignores_the_locale() {
+        const QByteArray vorher = setlocale(LC_ALL, nullptr);
+        const char* gesetzt = nullptr;
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+            if ((gesetzt = setlocale(LC_ALL, name)) && *localeconv()->decimal_point == ',')
+                break;
+        const bool komma = gesetzt && *localeconv()->decimal_point == ',';
+        if (!komma) {
+            setlocale(LC_ALL, vorher.constData());
+            QSKIP("No locale with a comma as decimal point is installed (scripts/common.sh "
+                  "generates de_DE.UTF-8).");
+        }
+        const double drei_sieben = Zahlenwert(u"3.7");
+        const double null_sechs = Zahlenwert(u"0.6");
+        const qint32 gerundet = Ganzzahlwert(u"0.6");
+        const double komma_wert = Zahlenwert(u"2,9");
+        setlocale(LC_ALL, vorher.constData());
+        QCOMPARE(drei_sieben, 3.7);
+        QCOMPARE(null_sechs, 0.6);
+        QCOMPARE(gerundet, 1);
+        QCOMPARE(komma_wert, 2.0);
     }
 
     void date_reading_data() {
