@@ -116,15 +116,16 @@ void Daten_Empfaenger::Verarbeiten() {
                 break;
             continue;
         }
-        const qsizetype ende = puffer.indexOf(Ende, m_Gesucht);
-        const qsizetype kopf = m_Ohne_Groesse ? -1 : puffer.indexOf(Gerahmter_Kopf, m_Gesucht);
-        if (kopf >= 0 && (ende < 0 || kopf < ende)) {
-            if (!Datenbank_Kopf_Lesen(kopf))
+        // The buffer starts where an answer starts; only one that starts with the keyword is a
+        // database answer, whatever text an answer carries.
+        if (!m_Ohne_Groesse && puffer.startsWith(Gerahmter_Kopf)) {
+            if (!Datenbank_Kopf_Lesen())
                 break;
             continue;
         }
+        const qsizetype ende = puffer.indexOf(Ende, m_Gesucht);
         if (ende < 0) {
-            m_Gesucht = qMax<qsizetype>(0, puffer.size() - Gerahmter_Kopf.size() + 1);
+            m_Gesucht = qMax<qsizetype>(0, puffer.size() - Ende.size() + 1);
             break;
         }
         Auswerten_Bis(ende);
@@ -147,12 +148,10 @@ void Daten_Empfaenger::Auswerten_Bis(qsizetype ende) {
         m_Auswerten(stueck.sliced(1));
 }
 
-// The database answer starts at kopf (bytes before it that no end marker closed are dropped).
-// Reads its size once the second tab has arrived; false while the size is still arriving.
-bool Daten_Empfaenger::Datenbank_Kopf_Lesen(qsizetype kopf) {
+// The buffer starts with a database answer. Reads its size once the second tab has arrived;
+// false while the size is still arriving.
+bool Daten_Empfaenger::Datenbank_Kopf_Lesen() {
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
-    if (kopf > 0)
-        puffer = puffer.sliced(kopf);
     m_Gesucht = 0;
     m_Zustand.DB_Empfang = true;
     const qsizetype ziffern = Gerahmter_Kopf.size();

@@ -9,10 +9,10 @@ struct Antwortzustand;
 class Antwortverteiler;
 
 // Daten_Empfangen: collects the received bytes in Empfangs_Puffer and hands on every complete
-// answer, without its markers, as soon as its end marker is there. The database answer travels
-// by its size: once its keyword, the size digits and the second tab have arrived, exactly that
-// many bytes are passed on as the file while they arrive, whatever they contain, and then the
-// end marker is expected; the answer itself is then handed on without the file's bytes.
+// answer, without its markers, as soon as its end marker is there. An answer that starts with
+// the database keyword travels by its size: once the size digits and the second tab have arrived,
+// exactly that many bytes are passed on as the file while they arrive, whatever they contain, and
+// then the end marker is expected; the answer itself is then handed on without the file's bytes.
 class Daten_Empfaenger {
 public:
     using Auswerten = std::function<void(const QByteArray& antwort)>;
@@ -47,7 +47,7 @@ private:
     enum class Datei { Keine, Nach_Groesse, Nach_Marke };
 
     void Verarbeiten();
-    bool Datenbank_Kopf_Lesen(qsizetype kopf);
+    bool Datenbank_Kopf_Lesen();
     bool Datei_Weiter();
     void Datei_Schreiben(qsizetype n);
     void Datei_Fertig();

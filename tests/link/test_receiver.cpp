@@ -67,6 +67,15 @@ private slots:
             << QList{Datenbank("2", "abcd")} << QList<QByteArray>{"HIER_MOBIL_DATENBANK\t2\tabcd"};
         QTest::newRow("empty file")
             << QList{Datenbank("0", "")} << QList<QByteArray>{"HIER_MOBIL_DATENBANK\t0\t"};
+        for (const QByteArray& text :
+             {QByteArray("HIER_MOBIL_DATENBANK\t"), Start_Bytes + "HIER_MOBIL_DATENBANK\t",
+              Start_Bytes + "HIER_MOBIL_DATENBANK\t40\t"}) {
+            const QByteArray z = "ANTWORT_ZUGEF\xdcGT\t" + text;
+            QTest::newRow(
+                ("keyword inside an answer before: " + text.toPercentEncoding()).constData())
+                << QList{Start_Bytes + z + Ende_Bytes + Datenbank("14", mit_marke)}
+                << QList<QByteArray>{z, "HIER_MOBIL_DATENBANK\t14\t" + mit_marke};
+        }
     }
     void database_answer() {
         QFETCH(QList<QByteArray>, stuecke);
