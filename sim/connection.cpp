@@ -43,8 +43,9 @@ void Sim_Verbindung::Anfrage_Beenden() {
     if (m_Puffer.isEmpty())
         return;
     const QString text = Ansi_Text(std::exchange(m_Puffer, {}));
-    m_Log.Zeile(m_Nummer, QStringLiteral("<- ") + Anfrage_Beschreiben(text));
     const Sim_Ergebnis ergebnis = m_Zentrale.Verarbeiten(text);
+    m_Log.Zeile(m_Nummer, QStringLiteral("<- ") +
+                              Anfrage_Beschreiben(text, ergebnis.angemeldet, m_Log.Ausfuehrlich()));
     if (!ergebnis.hinweis.isEmpty())
         m_Log.Zeile(m_Nummer, QStringLiteral("!! ") + ergebnis.hinweis);
     if (ergebnis.antworten.isEmpty())
@@ -53,7 +54,8 @@ void Sim_Verbindung::Anfrage_Beenden() {
                                  ? QStringLiteral(" (nicht gesendet: --never-answer)")
                                  : QString();
     for (const Sim_Antwort& a : ergebnis.antworten)
-        m_Log.Zeile(m_Nummer, QStringLiteral("-> ") + Antwort_Beschreiben(a.text) + stoerung);
+        m_Log.Zeile(m_Nummer, QStringLiteral("-> ") +
+                                  Antwort_Beschreiben(a.text, m_Log.Ausfuehrlich()) + stoerung);
     m_Ausgang += Sendestuecke(ergebnis.antworten, m_Stoerungen);
     Senden_Fortsetzen();
 }

@@ -55,6 +55,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("FILE"));
     const QCommandLineOption schnell(QStringLiteral("fast"),
                                      QStringLiteral("No pauses between the database build steps."));
+    const QCommandLineOption ausfuehrlich(
+        QStringLiteral("verbose"),
+        QStringLiteral("Log the incident and patient lists, texts and whereabouts in full "
+                       "(patient data); passwords are never logged."));
     const QCommandLineOption nie(QStringLiteral("never-answer"),
                                  QStringLiteral("Fault: accept requests and never answer."));
     const QCommandLineOption stueck(QStringLiteral("chunk"),
@@ -73,8 +77,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("overstate-size"),
         QStringLiteral("Fault: the database answer's size field announces 1000 bytes more than "
                        "the file has."));
-    p.addOptions(
-        {listen, daten, masterdb, schnell, nie, stueck, pause, mitten, unbekannt, uebertreiben});
+    p.addOptions({listen, daten, masterdb, schnell, ausfuehrlich, nie, stueck, pause, mitten,
+                  unbekannt, uebertreiben});
     p.process(app);
 
     Sim_Optionen o;
@@ -87,6 +91,7 @@ int main(int argc, char* argv[]) {
                              ? p.value(masterdb)
                              : QCoreApplication::applicationDirPath() + "/Stammdaten.db3";
     o.schnell = p.isSet(schnell);
+    o.ausfuehrlich = p.isSet(ausfuehrlich);
     o.stoerungen.nie_antworten = p.isSet(nie);
     o.stoerungen.stueck_bytes = p.value(stueck).toInt();
     o.stoerungen.stueck_pause_ms = p.value(pause).toInt();
@@ -104,7 +109,7 @@ int main(int argc, char* argv[]) {
     if (!zustand.Oeffnen(o.daten_ordner + "/zustand.db3", fehler))
         return Fehler(QStringLiteral("state database: %1").arg(fehler));
 
-    Log_Ausgabe log(stdout);
+    Log_Ausgabe log(stdout, o.ausfuehrlich);
     Sim_Zentrale zentrale(benutzer, zustand, o.stammdaten_datei, o.schnell);
     Sim_Server server(zentrale, o.stoerungen, log);
     if (!server.Starten(o.adresse, o.port))

@@ -77,11 +77,11 @@ const QList<Anfrage_Art>& Sim_Zentrale::Arten() {
          ANTWORT3,
          &Sim_Zentrale::Einsatz_Beenden},
         {MOBILE_ERFASS_TEXT,
-         {id, login, passwort, {"text", F::Klar}},
+         {id, login, passwort, {"text", F::Freitext}},
          ANTWORT3,
          &Sim_Zentrale::Text_Zufuegen},
         {MOBILE_ERFASS_VERBLEIB,
-         {id, login, passwort, {"verbleib", F::Klar}},
+         {id, login, passwort, {"verbleib", F::Freitext}},
          ANTWORT3,
          &Sim_Zentrale::Verbleib_Aendern},
         {MOBILE_STATUSAENDERUNG,
@@ -129,6 +129,7 @@ std::optional<QString> Sim_Zentrale::Anmeldung_Lesen(const Anfrage_Art& art, Anf
             break;
         }
         case Feldart::Klar:
+        case Feldart::Freitext:
         case Feldart::Liste:
             break;
         }
@@ -156,9 +157,11 @@ Sim_Ergebnis Sim_Zentrale::Verarbeiten(const QString& text) {
     const bool nennt_einsatz =
         std::any_of(art->felder.begin(), art->felder.end(),
                     [](const Feld& f) { return f.art == Feldart::Einsatz_Id; });
-    if (nennt_einsatz && !m_Zustand.Einsatz_Vorhanden(a.id))
-        return Keine_Antwort(QStringLiteral("Einsatz %1 unbekannt").arg(a.id));
-    return (this->*art->aktion)(a);
+    Sim_Ergebnis e = nennt_einsatz && !m_Zustand.Einsatz_Vorhanden(a.id)
+                         ? Keine_Antwort(QStringLiteral("Einsatz %1 unbekannt").arg(a.id))
+                         : (this->*art->aktion)(a);
+    e.angemeldet = true;
+    return e;
 }
 
 Sim_Ergebnis Sim_Zentrale::Testknopf(const Anfrage&) {

@@ -12,6 +12,7 @@
 // How a request field is read and shown in the log.
 enum class Feldart {
     Klar,         // plain text
+    Freitext,     // plain text that may name a patient; runs to the end of the request
     Einsatz_Id,   // id of an incident the server created
     Login,        // the login, plain
     Passwort,     // the password, scrambled
@@ -31,9 +32,11 @@ struct Sim_Antwort {
 };
 
 // The answers to one request, and a note for the log when the request could not be served.
+// angemeldet: the login passed, so every field sits where its keyword puts it.
 struct Sim_Ergebnis {
     QList<Sim_Antwort> antworten;
     QString hinweis;
+    bool angemeldet = false;
 };
 
 struct Anfrage {

@@ -47,7 +47,12 @@ QString Liste(const QString& verschluesselt) {
     return QStringLiteral("(%1 Werte) {%2}").arg(werte.size() - 1).arg(belegt.join(u' '));
 }
 
-QString Feld_Beschreiben(const Feld& feld, const QString& wert) {
+// Patient data in place of its value when the log is not verbose.
+QString Verborgen(const QString& name, const QString& mass) {
+    return QStringLiteral("%1=(%2)").arg(name, mass);
+}
+
+QString Feld_Beschreiben(const Feld& feld, const QString& wert, bool ausfuehrlich) {
     const QString name = QString::fromLatin1(feld.name);
     switch (feld.art) {
     case Feldart::Passwort:
@@ -57,7 +62,15 @@ QString Feld_Beschreiben(const Feld& feld, const QString& wert) {
                     Lesbar(Text_Entschluesseln(wert).section(Feldtrenner, 0, 0))) +
                u' ' + Wert(QStringLiteral("passwort"), Sterne);
     case Feldart::Liste:
+        if (!ausfuehrlich)
+            return Verborgen(
+                name,
+                QStringLiteral("%1 Werte").arg(Text_Entschluesseln(wert).count(Listentrenner)));
         return name + u'=' + Liste(wert);
+    case Feldart::Freitext:
+        if (!ausfuehrlich)
+            return Verborgen(name, QStringLiteral("%1 Zeichen").arg(wert.size()));
+        break;
     case Feldart::Klar:
     case Feldart::Einsatz_Id:
     case Feldart::Login:
@@ -66,27 +79,42 @@ QString Feld_Beschreiben(const Feld& feld, const QString& wert) {
     return Wert(name, Lesbar(wert));
 }
 
+// The fields of a request whose login passed, so that all of them are there.
+QStringList Felder_Beschreiben(const Anfrage_Art& art, QStringList werte, bool ausfuehrlich) {
+    const qsizetype anzahl = art.felder.size();
+    // A free text last field keeps the tabs typed into it.
+    if (art.felder.last().art == Feldart::Freitext && werte.size() > anzahl)
+        werte = werte.first(anzahl - 1) << werte.mid(anzahl - 1).join(Feldtrenner);
+    QStringList aus;
+    for (qsizetype i = 0; i < anzahl; ++i)
+        aus += Feld_Beschreiben(art.felder[i], werte.value(i), ausfuehrlich);
+    const QStringList mehr = werte.mid(anzahl);
+    if (!mehr.isEmpty())
+        aus += ausfuehrlich ? QStringLiteral("+%1 weitere Felder \"%2\"")
+                                  .arg(mehr.size())
+                                  .arg(Lesbar(mehr.join(Feldtrenner)))
+                            : QStringLiteral("+%1 weitere Felder").arg(mehr.size());
+    return aus;
+}
+
 } // namespace
 
-QString Anfrage_Beschreiben(const QString& text) {
+QString Anfrage_Beschreiben(const QString& text, bool angemeldet, bool ausfuehrlich) {
     const QStringList teile = text.split(Feldtrenner);
     const Anfrage_Art* art = Sim_Zentrale::Art_Suchen(teile[0]);
     if (!art)
-        return QStringLiteral("?? \"%1\"").arg(Lesbar(text));
-    QStringList aus{teile[0]};
-    for (int i = 0; i < art->felder.size(); ++i)
-        aus += i + 1 < teile.size()
-                   ? Feld_Beschreiben(art->felder[i], teile[i + 1])
-                   : QString::fromLatin1(art->felder[i].name) + QStringLiteral("=(fehlt)");
-    const QStringList mehr = teile.mid(art->felder.size() + 1);
-    if (!mehr.isEmpty())
-        aus += QStringLiteral("+%1 weitere Felder \"%2\"")
-                   .arg(mehr.size())
-                   .arg(Lesbar(mehr.join(Feldtrenner)));
-    return aus.join(u' ');
+        return QStringLiteral("?? %1 Zeichen in %2 Feldern").arg(text.size()).arg(teile.size());
+    if (!angemeldet)
+        return QStringLiteral("%1 (%2 von %3 Feldern, Werte verborgen: nicht angemeldet)")
+            .arg(teile[0])
+            .arg(teile.size() - 1)
+            .arg(art->felder.size());
+    return (QStringList{teile[0]} + Felder_Beschreiben(*art, teile.mid(1), ausfuehrlich))
+        .join(u' ');
 }
 
-QString Antwort_Beschreiben(const QByteArray& antwort) {
+// Answer fields that are not numbers echo texts that may name a patient.
+QString Antwort_Beschreiben(const QByteArray& antwort, bool ausfuehrlich) {
     const QByteArray db = Ansi_Bytes(HIER_MOBIL_DATENBANK) + '\t';
     if (antwort.startsWith(db)) {
         const qsizetype zweiter_tab = antwort.indexOf('\t', db.size());
@@ -97,8 +125,12 @@ QString Antwort_Beschreiben(const QByteArray& antwort) {
             .arg(datei);
     }
     QStringList teile = Ansi_Text(antwort).split(Feldtrenner);
-    for (qsizetype i = 1; i < teile.size(); ++i)
-        teile[i] = QStringLiteral("\"%1\"").arg(Lesbar(teile[i]));
+    for (qsizetype i = 1; i < teile.size(); ++i) {
+        bool zahl = false;
+        teile[i].toLongLong(&zahl);
+        teile[i] = ausfuehrlich || zahl ? QStringLiteral("\"%1\"").arg(Lesbar(teile[i]))
+                                        : QStringLiteral("(%1 Zeichen)").arg(teile[i].size());
+    }
     teile[0] = Lesbar(teile[0]);
     return teile.join(u' ');
 }

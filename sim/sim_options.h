@@ -19,8 +19,9 @@ struct Stoerungen {
 struct Sim_Optionen {
     QHostAddress adresse = QHostAddress(QHostAddress::LocalHost);
     quint16 port = Protokoll::Server_Port;
-    QString daten_ordner;     // users file and state database
-    QString stammdaten_datei; // the master database served to MOBIL_GET_DB
-    bool schnell = false;     // no pauses between the database build steps
+    QString daten_ordner;      // users file and state database
+    QString stammdaten_datei;  // the master database served to MOBIL_GET_DB
+    bool schnell = false;      // no pauses between the database build steps
+    bool ausfuehrlich = false; // log patient data
     Stoerungen stoerungen;
 };

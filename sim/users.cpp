@@ -7,7 +7,9 @@ bool Benutzerliste::Anlegen_Falls_Fehlt() const {
     if (QFile::exists(m_Pfad))
         return true;
     QFile datei(m_Pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Text))
+    // Passwords stand in it in plain text: created for its owner alone.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::NewOnly,
+                    QFile::ReadOwner | QFile::WriteOwner))
         return false;
     QTextStream aus(&datei);
     aus << "# Login\tPasswort\tDatenbank laden (1 = ja, 0 = nein)\n"

@@ -300,20 +300,25 @@ private slots:
         QVERIFY2(uhr.elapsed() >= 1000, qPrintable(QString::number(uhr.elapsed())));
     }
 
-    // The log names every field; the password never shows, only stars.
+    // With --verbose the log names every field and the list values; the password shows only
+    // as stars, and a request whose login fails shows no values at all.
     void log_is_readable() {
-        Roh_Anfrage(sim->Port(), Folge(MOBILE_STATUSAENDERUNG, 1, {"RTW 7", "3"},
-                                       Text_Verschluesseln("Kennwort")));
-        Roh_Anfrage(sim->Port(),
-                    Erfassung_Bytes("demo", "Kennwort", Liste(56, {{4, "Gasse"}}), Liste(109)));
-        QTRY_VERIFY(sim->Log().contains("einsatz=(56 Werte) {4:Gasse}"));
-        const QString log = sim->Log();
+        Sim_Prozess ausfuehrlich({"--verbose"});
+        QVERIFY(ausfuehrlich.Laeuft());
+        const quint16 port = ausfuehrlich.Port();
+        Roh_Anfrage(port, Erfassung_Bytes("demo", "demo", Liste(56, {{4, "Gasse"}}), Liste(109)));
+        Roh_Anfrage(port, Folge(MOBILE_STATUSAENDERUNG, 1, {"RTW 7", "3"}));
+        Roh_Anfrage(port, Folge(MOBILE_STATUSAENDERUNG, 1, {"RTW 7", "3"},
+                                Text_Verschluesseln("Kennwort")));
+        QTRY_VERIFY(ausfuehrlich.Log().contains("-> ANTWORT3\n"));
+        const QString log = ausfuehrlich.Log();
+        QVERIFY(log.contains("<- MOBILE_ERFASSUNG login=\"demo\" passwort=\"********\" "
+                             "einsatz=(56 Werte) {4:Gasse}"));
         QVERIFY(log.contains(QString::fromUtf8("<- MOBILE_STATUSÄNDERUNG id=\"1\" login=\"demo\" "
                                                "passwort=\"********\" rufname=\"RTW 7\" "
                                                "status=\"3\"\n")));
-        QVERIFY(log.contains("<- MOBILE_ERFASSUNG login=\"demo\" passwort=\"********\" "
-                             "einsatz=(56 Werte) {4:Gasse}"));
-        QVERIFY(log.contains("-> ANTWORT3\n"));
+        QVERIFY(log.contains(QString::fromUtf8("<- MOBILE_STATUSÄNDERUNG (5 von 5 Feldern, Werte "
+                                               "verborgen: nicht angemeldet)\n")));
         QVERIFY(!log.contains("Kennwort"));
     }
 
