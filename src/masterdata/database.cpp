@@ -35,6 +35,12 @@ QString Wert_Text(sqlite3_stmt* stmt, int spalte) {
     }
 }
 
+// Work allowed to one statement, in steps of SQLite's virtual machine: a lookup that finds
+// nothing in a million streets takes about 12 million, while a view over an endless query
+// would never end. A statement that runs out of it fails and shows no rows.
+constexpr qint64 Schrittgrenze = 100'000'000;
+constexpr int Pruefabstand = 10'000;
+
 // Finalizes the statement when it goes out of scope.
 struct Anweisung {
     sqlite3_stmt* stmt = nullptr;
@@ -60,6 +66,14 @@ bool Datenbank::Oeffnen(const QString& pfad, const Indexplan& plan) {
         m_Db = nullptr;
         return false;
     }
+    sqlite3_progress_handler(
+        m_Db, Pruefabstand,
+        [](void* db) {
+            auto* self = static_cast<Datenbank*>(db);
+            self->m_Schritte += Pruefabstand;
+            return int(self->m_Schritte > Schrittgrenze);
+        },
+        this);
     m_Pfad = pfad;
     m_Plan = plan;
     if (!plan.isEmpty() && Kurzgramme_Registrieren(m_Db))
@@ -74,12 +88,8 @@ bool Datenbank::Suchindex_Abwarten() {
 }
 
 bool Datenbank::Index_Anhaengen() {
-    Anweisung a;
-    const QByteArray pfad = Suchindex_Pfad(m_Pfad).toUtf8();
-    if (sqlite3_prepare_v2(m_Db, "ATTACH ?1 AS suchindex", -1, &a.stmt, nullptr) != SQLITE_OK)
-        return false;
-    sqlite3_bind_text(a.stmt, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
-    return sqlite3_step(a.stmt) == SQLITE_DONE;
+    Ergebnis_Tabelle leer;
+    return Ausfuehren(leer, QStringLiteral("ATTACH ?1 AS suchindex"), {Suchindex_Pfad(m_Pfad)});
 }
 
 // Attaches the index once its build has ended well.
@@ -106,6 +116,7 @@ void Datenbank::Index_Verwerfen() {
 bool Datenbank::Ausfuehren(Ergebnis_Tabelle& tabelle, const QString& sql,
                            const QStringList& parameter) {
     tabelle.Leeren();
+    m_Schritte = 0;
     Anweisung a;
     if (!m_Db ||
         sqlite3_prepare_v2(m_Db, sql.toUtf8().constData(), -1, &a.stmt, nullptr) != SQLITE_OK ||

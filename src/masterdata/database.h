@@ -40,7 +40,8 @@ public:
     bool Suchindex_Abwarten();
 
 private:
-    // Runs the statement; false on any error, tabelle then holds what was copied.
+    // Runs the statement within a bounded amount of work; false on any error or when the
+    // work runs out, tabelle then holds what was copied.
     bool Ausfuehren(Ergebnis_Tabelle& tabelle, const QString& sql, const QStringList& parameter);
     bool Index_Anhaengen();
     void Index_Uebernehmen();
@@ -52,6 +53,7 @@ private:
     Indexplan m_Plan;
     std::unique_ptr<Suchindex_Bau> m_Bau;
     bool m_Neu_Gebaut = false;
+    qint64 m_Schritte = 0; // steps of the running statement, counted by SQLite's progress call
     QSet<QString> m_Indiziert;
 };
 

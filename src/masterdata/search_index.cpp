@@ -107,9 +107,19 @@ QString Uri(const QString& pfad) {
            QStringLiteral("?mode=ro");
 }
 
-// The two index tables of one master table; a master table that is missing or lacks a
-// column is left out.
+// Only a stored table: a view may compute rows without end.
+bool Ist_Tabelle(const Verbindung& v, const QString& tabelle) {
+    return !v.Wert(QStringLiteral("SELECT 1 FROM stamm.sqlite_master WHERE type = 'table' AND "
+                                  "name = %1 COLLATE NOCASE")
+                       .arg(Text_Literal(tabelle)))
+                .isEmpty();
+}
+
+// The two index tables of one master table; a master table that is missing, is no stored
+// table or lacks a column is left out.
 void Tabelle_Indizieren(const Verbindung& v, const Indextabelle& t) {
+    if (!Ist_Tabelle(v, t.tabelle))
+        return;
     QStringList spalten;
     for (const QString& s : t.spalten)
         spalten << Sql_Bezeichner(s);

@@ -4,6 +4,7 @@
 #include "support/temp_app.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QtTest>
 
@@ -26,6 +27,17 @@ QList<QStringList> Strassen(Anwendung& app, const QString& text) {
     return Nachschlage_Zeilen(app.Stammdaten_DB, *Nachschlagefeld_Zu(Einsatzfelder, 4), text)
         .value_or(QList<QStringList>{});
 }
+
+// A street "table" that is a view over a sequence without end, none of its rows a
+// "Haupt" street, beside a real table of places.
+const char* const Endlose_Strassen = R"sql(
+CREATE VIEW tab_straszen AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)
+  SELECT i AS id, '37073' AS Plz, 'Ort ' || i AS Ort, 'Feldweg ' || i AS strasze,
+  NULL AS Stadtteil, 51.5 AS Nord, 9.9 AS Ost, 'Weg ' || i AS synonyme, NULL AS Kreis,
+  NULL AS Leitstelle FROM n;
+CREATE TABLE tab_orte (id INTEGER PRIMARY KEY, plz TEXT, ort TEXT);
+INSERT INTO tab_orte VALUES (1, '37115', 'Duderstadt');
+)sql";
 
 } // namespace
 
@@ -189,6 +201,26 @@ private slots:
         QVERIFY(t.app.Stammdaten_DB->Suchindex_Abwarten());
         QVERIFY(t.app.Stammdaten_DB->Indiziert("tab_straszen"));
         QCOMPARE(Strassen(t.app, "Weender").size(), 2);
+    }
+
+    // A hostile master file cannot hang the program: opening ends, the search index is
+    // built for the real tables and skips the view, and a lookup over the view gives up
+    // after a bounded amount of work and shows no rows.
+    void endless_view_ends_everything() {
+        Test_Anwendung t;
+        Datenbank_Anlegen(t.app.ordner.Stammdaten_Pfad(), Endlose_Strassen);
+        QElapsedTimer uhr;
+        uhr.start();
+        Stammdaten_Oeffnen(t.app);
+        QVERIFY(uhr.elapsed() < 5000);
+        const Nachschlagefeld& ort = *Nachschlagefeld_Zu(Einsatzfelder, 8);
+        QTRY_VERIFY_WITH_TIMEOUT(Nachschlage_Zeilen(t.app.Stammdaten_DB, ort, "Dud")->size() == 1 &&
+                                     t.app.Stammdaten_DB->Indiziert("tab_orte"),
+                                 10000);
+        QVERIFY(!t.app.Stammdaten_DB->Indiziert("tab_straszen"));
+        uhr.restart();
+        QVERIFY(Strassen(t.app, "Haupt").isEmpty());
+        QVERIFY2(uhr.elapsed() < 30000, qPrintable(QString::number(uhr.elapsed())));
     }
 
     void missing_file_keeps_the_database_and_shows_nothing() {
