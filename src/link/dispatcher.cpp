@@ -208,3 +208,20 @@ void Antwortverteiler::Datenbank_Abgebrochen(qint64 empfangen, qint64 groesse) {
                                u"\r\nDie bisherige Stammdatenbank bleibt in Gebrauch."_s,
                            Symbol::Ausruf);
 }
+
+void Antwortverteiler::Antwort_Zu_Gross(bool datenbank, qint64 grenze) {
+    if (datenbank && Ablage)
+        Ablage->Verwerfen();
+    m_Socket_Schliessen();
+    if (datenbank && m_Fenster)
+        m_Fenster->Fortschritt_Wert(0);
+    const QString meldung =
+        datenbank ? u"Die Übertragung der Stammdatenbank wurde abgebrochen: ZORNA sendet mehr als "
+                    u"%1 Bytes.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch."_s.arg(grenze)
+                  : u"ZORNA hat eine Antwort von mehr als %1 Bytes gesendet. Sie wurde verworfen "
+                    u"und die Verbindung getrennt."_s.arg(grenze);
+    if (Verworfen_Melden)
+        Verworfen_Melden(meldung);
+    else
+        m_App.meldungen.Zeigen(meldung, Symbol::Ausruf);
+}

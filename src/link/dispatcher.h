@@ -78,6 +78,12 @@ public:
     // The database answer broke off after empfangen of groesse bytes (-1: size unknown): the
     // file is dropped, the socket closed, the bar reset and the user told.
     void Datenbank_Abgebrochen(qint64 empfangen, qint64 groesse);
+    // An answer ran past its bound of grenze bytes and was dropped: the socket is closed and the
+    // user told; for a database answer the file is dropped and the bar reset too.
+    void Antwort_Zu_Gross(bool datenbank, qint64 grenze);
+    // Takes that message instead of showing it, for a requester that waits under the busy
+    // pointer and shows it once its wait is over.
+    std::function<void(const QString& meldung)> Verworfen_Melden;
 
     // Stores received master databases; none: they are dropped.
     std::unique_ptr<Datenbank_Ablage> Ablage;

@@ -46,6 +46,9 @@ Daten_Empfaenger::Daten_Empfaenger(Antwortzustand& zustand, Antwortverteiler& ve
     Datei_Abgebrochen = [&verteiler](qint64 empfangen, qint64 groesse) {
         verteiler.Datenbank_Abgebrochen(empfangen, groesse);
     };
+    Zu_Gross = [&verteiler](bool datenbank, qint64 grenze) {
+        verteiler.Antwort_Zu_Gross(datenbank, grenze);
+    };
 }
 
 void Daten_Empfaenger::Leeren() {
@@ -68,6 +71,7 @@ void Daten_Empfaenger::Datei_Zuruecksetzen() {
 void Daten_Empfaenger::Zuruecksetzen() {
     Abbrechen();
     Leeren();
+    m_Verworfen = false;
 }
 
 void Daten_Empfaenger::Verbindung_Beendet() {
@@ -89,8 +93,19 @@ void Daten_Empfaenger::Abbrechen() {
         Datei_Abgebrochen(empfangen, groesse);
 }
 
+// An answer past its bound: dropped with whatever else was collected, and reported once.
+void Daten_Empfaenger::Ueberlauf(qint64 grenze) {
+    const bool datenbank = m_Zustand.DB_Empfang;
+    Leeren();
+    m_Verworfen = true;
+    if (Zu_Gross)
+        Zu_Gross(datenbank, grenze);
+}
+
 void Daten_Empfaenger::Daten_Empfangen(const QByteArray& chunk) {
     m_Nachlauf.stop();
+    if (m_Verworfen)
+        return;
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
     // A chunk that is complete by itself replaces whatever was collected, except inside a
     // file, whose bytes may look like anything.
@@ -126,9 +141,13 @@ void Daten_Empfaenger::Verarbeiten() {
         const qsizetype ende = puffer.indexOf(Ende, m_Gesucht);
         if (ende < 0) {
             m_Gesucht = qMax<qsizetype>(0, puffer.size() - Ende.size() + 1);
+            // Start character, the longest answer and all but the last byte of an end marker.
+            if (puffer.size() > Start.size() + Hoechste_Antwort + Ende.size() - 1)
+                Ueberlauf(Hoechste_Antwort);
             break;
         }
-        Auswerten_Bis(ende);
+        if (!Auswerten_Bis(ende))
+            break;
     }
     // An answer without a readable size is collected whole; the bar shows its length.
     if (m_Zustand.DB_Empfang && m_Datei == Datei::Keine && Fortschritt_Wert)
@@ -136,20 +155,26 @@ void Daten_Empfaenger::Verarbeiten() {
 }
 
 // The piece before the end marker at ende loses its start character and is handed on;
-// pieces of one character or none are skipped.
-void Daten_Empfaenger::Auswerten_Bis(qsizetype ende) {
+// pieces of one character or none are skipped. false when the piece is past the bound.
+// The buffer loses its front in place, so many answers in one chunk cost no copies of the rest.
+bool Daten_Empfaenger::Auswerten_Bis(qsizetype ende) {
+    if (ende - Start.size() > Hoechste_Antwort) {
+        Ueberlauf(Hoechste_Antwort);
+        return false;
+    }
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
     const QByteArray stueck = puffer.first(ende);
-    puffer = puffer.sliced(ende + Ende.size());
+    puffer.remove(0, ende + Ende.size());
     m_Gesucht = 0;
     m_Ohne_Groesse = false;
     m_Zustand.DB_Empfang = false;
     if (stueck.size() > 1)
         m_Auswerten(stueck.sliced(1));
+    return true;
 }
 
 // The buffer starts with a database answer. Reads its size once the second tab has arrived;
-// false while the size is still arriving.
+// false while the size is still arriving, or when it announces more than the bound.
 bool Daten_Empfaenger::Datenbank_Kopf_Lesen() {
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
     m_Gesucht = 0;
@@ -167,10 +192,14 @@ bool Daten_Empfaenger::Datenbank_Kopf_Lesen() {
     }
     m_Groessenfeld = puffer.sliced(ziffern, tab - ziffern);
     m_Groesse = m_Groessenfeld.toLongLong();
+    if (m_Groesse > Hoechste_Datenbank) {
+        Ueberlauf(Hoechste_Datenbank);
+        return false;
+    }
     m_Geschrieben = 0;
     m_Schluss.clear();
     m_Datei = Datei::Nach_Groesse;
-    puffer = puffer.sliced(tab + 1);
+    puffer.remove(0, tab + 1);
     if (Datei_Beginnen)
         Datei_Beginnen();
     if (Fortschritt_Maximum)
@@ -178,7 +207,8 @@ bool Daten_Empfaenger::Datenbank_Kopf_Lesen() {
     return true;
 }
 
-// Passes on the file's bytes that are there; true once the answer is complete.
+// Passes on the file's bytes that are there; true once the answer is complete. A file that
+// runs on past the bound after its size is dropped.
 bool Daten_Empfaenger::Datei_Weiter() {
     const QByteArray& puffer = m_Zustand.Empfangs_Puffer;
     if (m_Datei == Datei::Nach_Groesse) {
@@ -201,7 +231,12 @@ bool Daten_Empfaenger::Datei_Weiter() {
         m_Datei = Datei::Nach_Marke; // the size was too small: the end marker decides
     }
     const qsizetype ende = puffer.indexOf(Ende);
-    Datei_Schreiben(ende >= 0 ? ende : qMax<qsizetype>(0, puffer.size() - Ende.size() + 1));
+    const qsizetype n = ende >= 0 ? ende : qMax<qsizetype>(0, puffer.size() - Ende.size() + 1);
+    if (m_Geschrieben + n > Hoechste_Datenbank) {
+        Ueberlauf(Hoechste_Datenbank);
+        return false;
+    }
+    Datei_Schreiben(n);
     if (Fortschritt_Wert)
         Fortschritt_Wert(m_Geschrieben);
     if (ende < 0)
@@ -220,14 +255,14 @@ void Daten_Empfaenger::Datei_Schreiben(qsizetype n) {
     m_Geschrieben += n;
     m_Schluss.append(teil.last(qMin(n, Ende.size())));
     m_Schluss = m_Schluss.right(Ende.size());
-    puffer = n == puffer.size() ? QByteArray() : puffer.sliced(n);
+    puffer.remove(0, n);
 }
 
 // The buffer starts with the end marker that closes the file: the answer goes to the
 // dispatcher without the file's bytes, which have been passed on already.
 void Daten_Empfaenger::Datei_Fertig() {
     QByteArray& puffer = m_Zustand.Empfangs_Puffer;
-    puffer = puffer.sliced(Ende.size());
+    puffer.remove(0, Ende.size());
     const QByteArray antwort = Datenbank_Kopf + m_Groessenfeld + '\t';
     Datei_Zuruecksetzen();
     m_Gesucht = 0;

@@ -13,10 +13,15 @@ class Antwortverteiler;
 // the database keyword travels by its size: once the size digits and the second tab have arrived,
 // exactly that many bytes are passed on as the file while they arrive, whatever they contain, and
 // then the end marker is expected; the answer itself is then handed on without the file's bytes.
+// An answer past its bound is dropped and reported, and so is the rest of its connection.
 class Daten_Empfaenger {
 public:
     using Auswerten = std::function<void(const QByteArray& antwort)>;
     using Fortschritt = std::function<void(qint64 wert)>;
+
+    // The longest answer between its markers, and the largest database file.
+    static constexpr qint64 Hoechste_Antwort = qint64(1) << 20;
+    static constexpr qint64 Hoechste_Datenbank = qint64(2) << 30;
 
     Daten_Empfaenger(Antwortzustand& zustand, Auswerten auswerten);
     // Hands answers, file bytes and the progress to the dispatcher and its window.
@@ -38,6 +43,9 @@ public:
     std::function<void()> Datei_Beginnen;
     std::function<void(QByteArrayView teil)> Datei_Teil;
     std::function<void(qint64 empfangen, qint64 groesse)> Datei_Abgebrochen;
+    // An answer ran past its bound (grenze bytes): what came of it is dropped, and so is every
+    // byte until the next connection. datenbank: it was a database answer.
+    std::function<void(bool datenbank, qint64 grenze)> Zu_Gross;
 
     // How long the bytes may rest after an end marker that came before the announced size,
     // before the transfer counts as broken off.
@@ -52,9 +60,10 @@ private:
     void Datei_Schreiben(qsizetype n);
     void Datei_Fertig();
     void Abbrechen();
+    void Ueberlauf(qint64 grenze);
     void Leeren();
     void Datei_Zuruecksetzen();
-    void Auswerten_Bis(qsizetype ende);
+    bool Auswerten_Bis(qsizetype ende);
 
     Antwortzustand& m_Zustand;
     Auswerten m_Auswerten;
@@ -69,4 +78,5 @@ private:
     QTimer m_Nachlauf;
     bool m_Beschaeftigt = false;
     bool m_Beendet_Nachholen = false;
+    bool m_Verworfen = false; // an answer ran past its bound: bytes are dropped until reset
 };

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
@@ -196,12 +197,20 @@ void Form2::Verbindung_Testen() {
     if (!Verbinden())
         return;
     m_App.antwort.Antwort_Text.clear();
+    // An answer dropped for its size ends the wait; it is told once the busy pointer is gone.
+    m_Verworfen.clear();
+    m_Verbindung.Verteiler().Verworfen_Melden = [this](const QString& m) { m_Verworfen = m; };
+    const auto ohne_uebernahme =
+        qScopeGuard([this] { m_Verbindung.Verteiler().Verworfen_Melden = nullptr; });
     const Warteende ende = Wartend([this] {
         m_Verbindung.Senden(Anfrage_Testbutton(Text1(1)->text(), Text1(2)->text()));
         return Auf_Antwort_Warten();
     });
     switch (ende) {
     case Warteende::Geschlossen:
+        return;
+    case Warteende::Verworfen:
+        m_App.meldungen.Zeigen(m_Verworfen, Symbol::Ausruf);
         return;
     case Warteende::Zeit_Um:
         m_App.meldungen.Zeigen(QStringLiteral("Verbindung zu ZORNA vorhanden, aber ZORNA antwortet "
@@ -220,14 +229,16 @@ void Form2::Verbindung_Testen() {
     }
 }
 
-// A local event loop that ends when the dispatcher has set Antwort_Text, after
-// Antwort_Grenze_ms, or when the dialog is closed (then the test ends without a word). The
-// check is queued behind the data notification, so it runs after the dispatcher has handled
-// the answer.
+// A local event loop that ends when the dispatcher has set Antwort_Text or dropped the answer
+// for its size, after Antwort_Grenze_ms, or when the dialog is closed (then the test ends
+// without a word). The checks are queued behind the notifications, so they run after the
+// dispatcher has handled the answer.
 Form2::Warteende Form2::Auf_Antwort_Warten() {
     const QString& text = m_App.antwort.Antwort_Text;
     if (!text.isEmpty())
         return Warteende::Antwort;
+    if (!m_Verworfen.isEmpty())
+        return Warteende::Verworfen;
     QEventLoop schleife;
     bool geschlossen = false;
     QTimer::singleShot(Antwort_Grenze_ms, Qt::PreciseTimer, &schleife, &QEventLoop::quit);
@@ -238,6 +249,13 @@ Form2::Warteende Form2::Auf_Antwort_Warten() {
                 schleife.quit();
         },
         Qt::QueuedConnection);
+    connect(
+        &m_Verbindung.Socket(), &Winsock_Klein::Zustand_Geaendert, &schleife,
+        [&] {
+            if (!m_Verworfen.isEmpty())
+                schleife.quit();
+        },
+        Qt::QueuedConnection);
     connect(this, &QDialog::finished, &schleife, [&] {
         geschlossen = true;
         schleife.quit();
@@ -245,6 +263,8 @@ Form2::Warteende Form2::Auf_Antwort_Warten() {
     schleife.exec();
     if (geschlossen)
         return Warteende::Geschlossen;
+    if (!m_Verworfen.isEmpty())
+        return Warteende::Verworfen;
     return text.isEmpty() ? Warteende::Zeit_Um : Warteende::Antwort;
 }
 

@@ -53,7 +53,7 @@ private:
     // True when connected; otherwise the message for a missing connection is shown, unless
     // another requester is still waiting or the dialog was closed meanwhile.
     bool Verbinden();
-    enum class Warteende { Antwort, Zeit_Um, Geschlossen };
+    enum class Warteende { Antwort, Zeit_Um, Geschlossen, Verworfen };
     Warteende Auf_Antwort_Warten();
 
     template <typename T> T* Element(const QString& name) const;
@@ -63,4 +63,5 @@ private:
     Antwort_Fenster* m_Vorheriges_Fenster;
     QHash<QString, QWidget*> m_Elemente;
     bool m_Verbindet = false; // inside Verbinden: closing the dialog ends its connection wait
+    QString m_Verworfen;      // the message of an answer dropped during the connection test
 };

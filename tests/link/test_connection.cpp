@@ -125,6 +125,25 @@ private slots:
         QVERIFY(a.t.meldungen.eintraege.isEmpty());
     }
 
+    // A server that sends an answer without end: past 1 MiB the client drops it, closes the
+    // connection at once and says so.
+    void endless_answer_is_cut_off() {
+        Aufbau a;
+        QCOMPARE(a.v.Anfrage(QStringLiteral("MOBILE_ERFASS_TEXT\t1\tx\ty\tz")),
+                 Ergebnis::Verbunden);
+        QTRY_VERIFY(a.server.Gegenstelle());
+        QElapsedTimer uhr;
+        uhr.start();
+        a.server.Gegenstelle()->write(Start_Bytes + "ANTWORT_ZUGEF\xdcGT\t" +
+                                      QByteArray(3 << 20, 'x'));
+        QTRY_COMPARE(a.v.Zustand(), int(Winsock_Klein::Geschlossen));
+        QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(a.Meldungen(),
+                 QStringList{"ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie "
+                             "wurde verworfen und die Verbindung getrennt."});
+        QVERIFY(a.t.app.antwort.Empfangs_Puffer.isEmpty());
+    }
+
     void server_closing_mid_answer() {
         Aufbau a;
         QCOMPARE(a.v.Anfrage(QStringLiteral("MOBILE_TESTBUTTON\tx\ty")), Ergebnis::Verbunden);

@@ -241,6 +241,46 @@ private slots:
         QCOMPARE(a.t.meldungen.Letzter_Text(), meldung);
         QCOMPARE(a.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
     }
+
+    // An answer past its bound closes the socket and says so; a database answer also drops
+    // its file and empties the bar. A requester may take the message to show it later.
+    void answer_past_its_bound_data() {
+        QTest::addColumn<bool>("datenbank");
+        QTest::addColumn<qint64>("grenze");
+        QTest::addColumn<bool>("uebernommen");
+        QTest::addColumn<QString>("meldung");
+        const QString antwort = QStringLiteral(
+            "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen und "
+            "die Verbindung getrennt.");
+        const QString datenbank = QString::fromUtf8(
+            "Die Übertragung der Stammdatenbank wurde abgebrochen: ZORNA sendet mehr als "
+            "2147483648 Bytes.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
+        QTest::newRow("answer") << false << (qint64(1) << 20) << false << antwort;
+        QTest::newRow("database") << true << (qint64(1) << 31) << false << datenbank;
+        QTest::newRow("answer, message taken") << false << (qint64(1) << 20) << true << antwort;
+    }
+    void answer_past_its_bound() {
+        QFETCH(bool, datenbank);
+        QFETCH(qint64, grenze);
+        QFETCH(bool, uebernommen);
+        QFETCH(QString, meldung);
+        Aufbau a;
+        auto* ablage = new Ablage_Rekorder;
+        a.verteiler.Ablage.reset(ablage);
+        Fenster_Rekorder fenster;
+        a.verteiler.Fenster_Setzen(&fenster);
+        QStringList genommen;
+        if (uebernommen)
+            a.verteiler.Verworfen_Melden = [&](const QString& m) { genommen << m; };
+        a.verteiler.Antwort_Zu_Gross(datenbank, grenze);
+        QCOMPARE(a.geschlossen, 1);
+        QCOMPARE(ablage->verworfen, datenbank ? 1 : 0);
+        QCOMPARE(fenster.werte, datenbank ? QList<qint64>{0} : QList<qint64>{});
+        QCOMPARE(uebernommen ? genommen.value(0) : a.t.meldungen.Letzter_Text(), meldung);
+        QCOMPARE(a.t.meldungen.eintraege.size(), uebernommen ? 0 : 1);
+        if (!uebernommen)
+            QCOMPARE(a.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDispatcher)

@@ -2,6 +2,7 @@
 #include "link/response_state.h"
 #include "link_test_support.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <utility>
@@ -9,6 +10,10 @@
 namespace {
 
 using Abbrueche = QList<QPair<qint64, qint64>>; // bytes received, size announced
+using Ueberlaeufe = QList<QPair<bool, qint64>>; // a database arriving, the bound passed
+
+constexpr qint64 MiB = qint64(1) << 20;
+constexpr qint64 GiB = qint64(1) << 30;
 
 // A collector whose answers are recorded instead of dispatched; the file bytes it passes on
 // before a database answer are put back behind that answer, so every answer reads whole.
@@ -20,11 +25,16 @@ struct Aufbau {
             abgebrochen.append({empfangen, groesse});
             datei.clear();
         };
+        empfaenger.Zu_Gross = [this](bool datenbank, qint64 grenze) {
+            zu_gross.append({datenbank, grenze});
+            datei.clear();
+        };
     }
     Antwortzustand zustand;
     QList<QByteArray> antworten;
     QByteArray datei;
     Abbrueche abgebrochen;
+    Ueberlaeufe zu_gross;
     Daten_Empfaenger empfaenger{zustand, [this](const QByteArray& a) {
                                     antworten.append(QByteArray(a.constData(), a.size()) +
                                                      std::exchange(datei, {}));
@@ -201,6 +211,100 @@ private slots:
         a.empfaenger.Zuruecksetzen();
         a.empfaenger.Daten_Empfangen(Gerahmt("ANTWORT1"));
         QCOMPARE(a.antworten, QList<QByteArray>{"ANTWORT1"});
+    }
+
+    // An answer may hold 1 MiB between its markers and a database file 2 GiB; past that bound
+    // the answer is dropped and reported once, and so is every byte until the next connection.
+    void answers_past_their_bound_data() {
+        QTest::addColumn<QByteArray>("kopf");
+        QTest::addColumn<qint64>("fuellung"); // filler bytes after kopf, in pieces of 1 MiB
+        QTest::addColumn<QByteArray>("schluss");
+        QTest::addColumn<int>("antworten");
+        QTest::addColumn<Ueberlaeufe>("zu_gross");
+        const QByteArray zugefuegt = Start_Bytes + "ANTWORT_ZUGEF\xdcGT\t";
+        const qint64 text = MiB - (zugefuegt.size() - 1);
+        const QByteArray db = Start_Bytes + "HIER_MOBIL_DATENBANK\t";
+        QTest::newRow("answer of 1 MiB") << zugefuegt << text << Ende_Bytes << 1 << Ueberlaeufe{};
+        QTest::newRow("answer of 1 MiB and a byte")
+            << zugefuegt << text + 1 << Ende_Bytes << 0 << Ueberlaeufe{{false, MiB}};
+        QTest::newRow("endless answer")
+            << zugefuegt << 3 * MiB << QByteArray() << 0 << Ueberlaeufe{{false, MiB}};
+        QTest::newRow("database without a size")
+            << db + "x\t" << 3 * MiB << QByteArray() << 0 << Ueberlaeufe{{true, MiB}};
+        QTest::newRow("database announcing 2 GiB")
+            << db + "2147483648\t" << qint64(10) << QByteArray() << 0 << Ueberlaeufe{};
+        QTest::newRow("database announcing 2 GiB and a byte")
+            << db + "2147483649\t" << qint64(10) << QByteArray() << 0
+            << Ueberlaeufe{{true, 2 * GiB}};
+        QTest::newRow("database announcing 18 digits")
+            << db + "999999999999999999\t" << qint64(10) << QByteArray() << 0
+            << Ueberlaeufe{{true, 2 * GiB}};
+        QTest::newRow("database running past 2 GiB after a small size")
+            << db + "4\t" << 2 * GiB + Ende_Bytes.size() << QByteArray() << 0
+            << Ueberlaeufe{{true, 2 * GiB}};
+    }
+    void answers_past_their_bound() {
+        QFETCH(QByteArray, kopf);
+        QFETCH(qint64, fuellung);
+        QFETCH(QByteArray, schluss);
+        QFETCH(int, antworten);
+        QFETCH(Ueberlaeufe, zu_gross);
+        Aufbau a;
+        qint64 dateibytes = 0;
+        a.empfaenger.Datei_Teil = [&](QByteArrayView teil) { dateibytes += teil.size(); };
+        a.empfaenger.Daten_Empfangen(kopf);
+        const QByteArray stueck(MiB, 'x');
+        for (qint64 rest = fuellung; rest > 0; rest -= MiB)
+            a.empfaenger.Daten_Empfangen(rest >= MiB ? stueck : stueck.first(rest));
+        a.empfaenger.Daten_Empfangen(schluss);
+        QCOMPARE(a.antworten.size(), antworten);
+        QCOMPARE(a.zu_gross, zu_gross);
+        QVERIFY(dateibytes <= 2 * GiB);
+        if (zu_gross.isEmpty())
+            return;
+        QVERIFY(a.zustand.Empfangs_Puffer.isEmpty());
+        QVERIFY(!a.zustand.DB_Empfang);
+        a.empfaenger.Daten_Empfangen(Gerahmt("ANTWORT1"));
+        a.empfaenger.Verbindung_Beendet();
+        QVERIFY(a.antworten.isEmpty());
+        QVERIFY(a.abgebrochen.isEmpty());
+        a.empfaenger.Zuruecksetzen();
+        a.empfaenger.Daten_Empfangen(Gerahmt("ANTWORT1"));
+        QCOMPARE(a.antworten, QList<QByteArray>{"ANTWORT1"});
+        QCOMPARE(a.zu_gross, zu_gross);
+    }
+
+    // Collecting is linear: a 1 MiB answer in single bytes, 1 MiB of short answers in one
+    // chunk, a file in single bytes.
+    void collecting_stays_linear_data() {
+        QTest::addColumn<QList<QByteArray>>("stuecke");
+        QTest::addColumn<int>("antworten");
+        const QByteArray lang = Gerahmt("ANTWORT_BEENDET\t" + QString(MiB - 100, u'a'));
+        QList<QByteArray> bytes;
+        for (char c : lang)
+            bytes.append(QByteArray(1, c));
+        QTest::newRow("1 MiB in single bytes") << bytes << 1;
+        QByteArray kurze;
+        while (kurze.size() < MiB)
+            kurze += Gerahmt("ANTWORT1");
+        QTest::newRow("short answers in one chunk") << QList{kurze} << int(kurze.size() / 19);
+        const QByteArray db = Datenbank("65536", QByteArray(65536, 'd'));
+        QList<QByteArray> db_bytes;
+        for (char c : db)
+            db_bytes.append(QByteArray(1, c));
+        QTest::newRow("file in single bytes") << db_bytes << 1;
+    }
+    void collecting_stays_linear() {
+        QFETCH(QList<QByteArray>, stuecke);
+        QFETCH(int, antworten);
+        Aufbau a;
+        QElapsedTimer uhr;
+        uhr.start();
+        for (const QByteArray& s : stuecke)
+            a.empfaenger.Daten_Empfangen(s);
+        const qint64 dauer = uhr.elapsed();
+        QCOMPARE(a.antworten.size(), antworten);
+        QVERIFY2(dauer < 1000, qPrintable(QString::number(dauer)));
     }
 
     // Random bytes, rich in markers, tabs and keyword pieces, never crash the collector, and

@@ -343,6 +343,27 @@ private slots:
         QVERIFY(!QFile::exists(u.t.app.ordner.Settings_Pfad()));
     }
 
+    // An answer past 1 MiB ends the test at once; what was dropped is told once the pointer
+    // is the normal one again, and nothing else.
+    void oversized_answer_ends_the_connection_test() {
+        Umgebung u;
+        u.server.antwort = "ANTWORT1\t" + QByteArray(2 << 20, 'x');
+        Form2 f(u.t.app, u.verbindung);
+        f.show();
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(f.cmd_Test(), Qt::LeftButton);
+        const qint64 dauer = uhr.elapsed();
+        QCOMPARE(u.t.meldungen.eintraege.size(), 1);
+        QCOMPARE(u.t.meldungen.eintraege[0].text,
+                 "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen "
+                 "und die Verbindung getrennt.");
+        QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+        QVERIFY2(dauer < 3000, qPrintable(QString::number(dauer)));
+        QCOMPARE(Zeiger_Ueber(&f), Qt::ArrowCursor);
+        QCOMPARE(u.verbindung.Zustand(), int(Winsock_Klein::Geschlossen));
+    }
+
     // Closing the dialog while the test waits for the answer ends the wait at once and without
     // a message; the pointer is the normal one again.
     void closing_ends_the_connection_test_data() {
