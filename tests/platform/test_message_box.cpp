@@ -77,6 +77,32 @@ private slots:
         QCOMPARE(leser.format, Qt::PlainText);
     }
 
+    // A long text, a server's for one, is cut to 2000 characters or 40 lines and the cut
+    // marked with "…"; a character is never split.
+    void long_text_is_cut_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        const QString zeichen(2000, u'a');
+        QTest::newRow("2000 characters") << zeichen << zeichen;
+        QTest::newRow("a megabyte") << QString(1 << 20, u'b') << QString(2000, u'b') + u'…';
+        QStringList zeilen;
+        for (int i = 1; i <= 100; ++i)
+            zeilen << QString::number(i);
+        QTest::newRow("40 lines") << zeilen.mid(0, 40).join(u'\n') << zeilen.mid(0, 40).join(u'\n');
+        QTest::newRow("100 lines") << zeilen.join(u'\n') << zeilen.mid(0, 40).join(u'\n') + u'…';
+        const QString gesicht = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("character across the cut")
+            << QString(1999, u'c') + gesicht + u'c' << QString(1999, u'c') + u'…';
+    }
+    void long_text_is_cut() {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        Nachrichtenfenster meldungen;
+        Box_Leser leser(QStringLiteral("OK"));
+        meldungen.Zeigen(text, Symbol::Information);
+        QCOMPARE(leser.text, gezeigt);
+    }
+
     // Qt's German translation from its translations folder: a text field's context menu.
     void context_menu_is_german() {
         QVERIFY(Qt_Deutsch_Laden(*qApp));
