@@ -1,6 +1,7 @@
 #include "entry/draft.h"
 
 #include "entry/field_catalogue.h"
+#include "frame/owner_only.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -129,6 +130,7 @@ void Entwurfsdatei::Schreiben() {
     }
     QSaveFile datei(m_Pfad);
     if (datei.open(QIODevice::WriteOnly)) {
+        datei.setPermissions(Nur_Eigentuemer);
         datei.write(Entwurf_Kodieren(jetzt));
         datei.commit();
     }

@@ -1,6 +1,7 @@
 #include "frame/ini_file.h"
 
 #include "frame/ansi_text.h"
+#include "frame/owner_only.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -151,6 +152,7 @@ bool IniDatei::Schreiben(const QString& abschnitt, const QString& schluessel,
     QSaveFile datei(m_Pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
+    datei.setPermissions(Nur_Eigentuemer);
     datei.write(Datei_Text(z));
     return datei.commit();
 }

@@ -4,6 +4,7 @@
 #include "frame/application.h"
 #include "frame/crypt_text.h"
 #include "frame/date_format.h"
+#include "frame/owner_only.h"
 #include "link/protocol.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@ void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString
     QFile datei(app.ordner.Log_Pfad());
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
         return;
+    datei.setPermissions(Nur_Eigentuemer);
     datei.write(Ansi_Bytes(QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
                            Protokoll::Feldtrenner + zeile + QStringLiteral("\r\n")));
     datei.flush();

@@ -110,6 +110,23 @@ private slots:
         QVERIFY(!QFile::exists(pfad));
     }
 
+    // The draft holds patient data: it is written for its owner alone, and a draft open to
+    // others is narrowed by the next write.
+    void draft_is_the_owners_alone() {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath("Entwurf.json");
+        Testmaske maske;
+        maske.Setze_Text(Einsatzfelder, 11, QStringLiteral("Sturz"));
+        Entwurfsdatei datei(pfad, [&] { return Entwurf{Felder_Lesen(maske), {}, {}}; });
+        datei.Schreiben();
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
+        QVERIFY(Fuer_Alle_Lesbar(pfad));
+        maske.Setze_Text(Einsatzfelder, 11, QStringLiteral("Brand"));
+        datei.Schreiben();
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
+        datei.Beenden();
+    }
+
     // A data folder that cannot be written to: no draft, nothing else changes.
     void unwritable_folder() {
         QTemporaryDir ordner;

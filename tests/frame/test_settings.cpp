@@ -51,6 +51,26 @@ private slots:
         QVERIFY(t.app.einstellungen.Login.isEmpty());
     }
 
+    // The file holds the password as good as plain: a write leaves it to its owner alone,
+    // whether it creates the file or finds one open to others.
+    void file_is_the_owners_alone_data() {
+        QTest::addColumn<bool>("vorhanden");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file open to others") << true;
+    }
+    void file_is_the_owners_alone() {
+        QFETCH(bool, vorhanden);
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Settings_Pfad();
+        if (vorhanden) {
+            QVERIFY(Datei_Schreiben(pfad, "[MOBIL]\r\n"));
+            QVERIFY(Fuer_Alle_Lesbar(pfad));
+            QVERIFY(!Nur_Eigentuemer_Datei(pfad));
+        }
+        t.app.Einstellungs_Datei().Einstellung_Schreiben("PASSWORT", "geheim");
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
+    }
+
     void values_read_back_data() {
         QTest::addColumn<QByteArray>("zeile");
         QTest::addColumn<QString>("wert");

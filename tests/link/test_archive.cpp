@@ -1,6 +1,7 @@
 #include "frame/ansi_text.h"
 #include "link/archive.h"
 #include "link/requests.h"
+#include "support/files.h"
 #include "support/temp_app.h"
 
 #include <QFile>
@@ -126,6 +127,18 @@ private slots:
         QVERIFY(inhalt.startsWith("12\t4711\t05.12.2026 14:03:22\tM\xFCller\t"));
         QVERIFY(inhalt.endsWith("\r\n0\t-3\t\r\n"));
         QCOMPARE(Archiv_Lesen(f.fileName(), false, Heute).value(0), Zeile(12, Heute));
+    }
+
+    // The archive holds patient data: written for its owner alone, and an archive open to
+    // others is narrowed by the next record.
+    void archive_is_the_owners_alone() {
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Log_Pfad();
+        Archiv_Schreiben(t.app, 4711, 12, Archivzeile(Heute));
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
+        QVERIFY(Fuer_Alle_Lesbar(pfad));
+        Archiv_Schreiben(t.app, 4712, 13, Archivzeile(Heute));
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
     }
 
     void unwritable_folder_is_ignored() {
