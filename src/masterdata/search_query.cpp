@@ -6,6 +6,12 @@ namespace {
 
 constexpr int Trigramm_Laenge = 3;
 
+// The typed text up to its first NUL character. LIKE reads a bound pattern only that far,
+// so a NUL turned "contains" into "ends with", and FTS5 refused the expression around it.
+QString Suchtext(const Spaltenmuster& muster) {
+    return muster.text.left(muster.text.indexOf(QChar(u'\0')));
+}
+
 QString Muster_Sql(const Spaltenmuster& muster, const QString& praefix, int nummer) {
     QStringList teile;
     for (const QString& spalte : muster.spalten)
@@ -40,8 +46,6 @@ QStringList Kurz_Teile(const QString& text) {
     QStringList teile;
     for (const QString& teil : Literale(text)) {
         const QList<uint> zeichen = teil.toUcs4();
-        if (zeichen.contains(0u))
-            continue;
         const auto* anfang = reinterpret_cast<const char32_t*>(zeichen.constData());
         if (zeichen.size() == 1)
             teile << Phrase(QString::fromUcs4(anfang, 1));
@@ -54,7 +58,7 @@ QStringList Kurz_Teile(const QString& text) {
 
 std::optional<QString> Muster_Ausdruck(const Spaltenmuster& muster,
                                        QStringList (*teile_von)(const QString&)) {
-    const QStringList teile = teile_von(muster.text);
+    const QStringList teile = teile_von(Suchtext(muster));
     if (teile.isEmpty())
         return std::nullopt;
     return QStringLiteral("({%1} : (%2))")
@@ -108,7 +112,7 @@ QStringList Such_Parameter(const Suchanfrage& anfrage) {
     QStringList werte;
     for (const Musterverbund& verbund : anfrage.alternativen) {
         for (const Spaltenmuster& muster : verbund)
-            werte << QLatin1Char('%') + muster.text + QLatin1Char('%');
+            werte << QLatin1Char('%') + Suchtext(muster) + QLatin1Char('%');
     }
     return werte;
 }

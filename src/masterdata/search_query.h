@@ -8,7 +8,8 @@
 // A lookup as data instead of SQL text: the typed text stays a bound parameter, so it can
 // never change the statement, while LIKE keeps its meaning (% and _ stay wildcards).
 
-// True when any of the columns is LIKE '%' + text + '%'.
+// True when any of the columns is LIKE '%' + text + '%', the text taken up to its first
+// NUL character (LIKE reads no further).
 struct Spaltenmuster {
     QStringList spalten;
     QString text;

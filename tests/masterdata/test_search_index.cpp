@@ -170,6 +170,14 @@ private slots:
                                  "st#a_l"}) {
             QTest::newRow(text) << QString::fromUtf8(text);
         }
+        // LIKE reads a pattern only up to a NUL character.
+        const QChar nul(u'\0');
+        for (const QString& text :
+             {"weg" + QString(nul) + "x", QString(nul) + "weg", "Zwetsch" + QString(nul),
+              "st" + QString(nul) + "a", "hausen#weg" + QString(nul) + "ring", QString(nul),
+              "e" + QString(nul) + "e"}) {
+            QTest::newRow(qPrintable(QString(text).replace(nul, QLatin1String("<NUL>")))) << text;
+        }
     }
     void same_rows_as_like() {
         QFETCH(QString, text);
@@ -181,6 +189,9 @@ private slots:
                                                  .arg(mit ? mit->size() : -1)
                                                  .arg(ohne ? ohne->size() : -1)));
         }
+        for (const char* tabelle : {"tab_straszen", "tab_objekte", "tab_orte"})
+            QVERIFY2(mit_index->Indiziert(tabelle),
+                     "an index query failed and the index was let go");
     }
 
     // The comparison above must not be empty: the texts reach the limit, find a few
@@ -191,6 +202,8 @@ private slots:
         QTest::newRow("many, up to the limits") << Viele_Treffer << 150;
         QTest::newRow("few, spread over the table") << Wenige_Treffer << 10;
         QTest::newRow("none") << Keine_Treffer << 0;
+        QTest::newRow("few, the text ending at a NUL")
+            << Wenige_Treffer + QChar(u'\0') + Keine_Treffer << 10;
     }
     void comparison_covers_many_few_and_none() {
         QFETCH(QString, text);
