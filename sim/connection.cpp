@@ -2,29 +2,41 @@
 
 #include "frame/ansi_text.h"
 
+#include <cerrno>
+#include <sys/socket.h>
 #include <utility>
 
 namespace {
 constexpr int Ruhe_Vollstaendig_ms = 20;
 constexpr int Ruhe_Unvollstaendig_ms = 200;
 constexpr qsizetype Hoechste_Anfrage = 4 * 1024 * 1024; // no request of the client comes near
+constexpr qint64 Lesepuffer = 64 * 1024; // unread bytes past this stay with the kernel
 } // namespace
 
 Sim_Verbindung::Sim_Verbindung(QTcpSocket* socket, int nummer, Sim_Zentrale& zentrale,
-                               const Stoerungen& stoerungen, Log_Ausgabe& log, QObject* parent)
+                               const Stoerungen& stoerungen, int leerlauf_ms, Log_Ausgabe& log,
+                               QObject* parent)
     : QObject(parent), m_Socket(socket), m_Nummer(nummer), m_Zentrale(zentrale),
       m_Stoerungen(stoerungen), m_Log(log) {
     m_Socket->setParent(this);
+    m_Socket->setReadBufferSize(Lesepuffer);
     m_Ruhe.setSingleShot(true);
+    m_Leerlauf.setSingleShot(true);
+    m_Leerlauf.start(leerlauf_ms);
     connect(m_Socket, &QTcpSocket::readyRead, this, &Sim_Verbindung::Lesen);
+    connect(m_Socket, &QTcpSocket::bytesWritten, this, &Sim_Verbindung::Geschrieben);
     connect(m_Socket, &QTcpSocket::disconnected, this, &Sim_Verbindung::Getrennt);
     connect(&m_Ruhe, &QTimer::timeout, this, &Sim_Verbindung::Anfrage_Beenden);
+    connect(&m_Leerlauf, &QTimer::timeout, this, &Sim_Verbindung::Leerlauf);
     m_Log.Zeile(m_Nummer, QStringLiteral("verbunden von %1:%2")
                               .arg(m_Socket->peerAddress().toString())
                               .arg(m_Socket->peerPort()));
 }
 
 void Sim_Verbindung::Lesen() {
+    if (Sendet())
+        return;
+    m_Leerlauf.start();
     m_Puffer += m_Socket->readAll();
     if (m_Puffer.size() > Hoechste_Anfrage) {
         m_Log.Zeile(
@@ -86,9 +98,37 @@ void Sim_Verbindung::Senden_Fortsetzen() {
     }
 }
 
+// Bytes have gone out; once all have, requests that waited meanwhile are read.
+void Sim_Verbindung::Geschrieben() {
+    m_Leerlauf.start();
+    if (!Sendet() && m_Socket->bytesAvailable() > 0)
+        Lesen();
+}
+
+bool Sim_Verbindung::Sendet() const {
+    return m_Wartet || !m_Ausgang.isEmpty() || m_Socket->bytesToWrite() > 0;
+}
+
+void Sim_Verbindung::Leerlauf() {
+    m_Log.Zeile(m_Nummer, QStringLiteral("!! %1 s ohne Verkehr, Verbindung getrennt")
+                              .arg(m_Leerlauf.interval() / 1000.0));
+    m_Puffer.clear();
+    m_Ruhe.stop();
+    m_Socket->abort();
+}
+
+void Sim_Verbindung::Schliessen_Falls_Verlassen() {
+    char byte;
+    const auto n = recv(int(m_Socket->socketDescriptor()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        m_Socket->abort();
+}
+
 // A request the client ended by closing is still carried out; its answers go nowhere.
 void Sim_Verbindung::Getrennt() {
     m_Ruhe.stop();
+    m_Leerlauf.stop();
+    emit Beendet();
     Anfrage_Beenden();
     m_Log.Zeile(m_Nummer, QStringLiteral("getrennt"));
     deleteLater();

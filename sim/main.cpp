@@ -59,6 +59,14 @@ int main(int argc, char* argv[]) {
         QStringLiteral("verbose"),
         QStringLiteral("Log the incident and patient lists, texts and whereabouts in full "
                        "(patient data); passwords are never logged."));
+    const QCommandLineOption leerlauf(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Close a connection without traffic for S seconds (default 60)."),
+        QStringLiteral("S"), QStringLiteral("60"));
+    const QCommandLineOption hoechstens(
+        QStringLiteral("max-connections"),
+        QStringLiteral("Close further connections at once while N are open (default 64)."),
+        QStringLiteral("N"), QStringLiteral("64"));
     const QCommandLineOption nie(QStringLiteral("never-answer"),
                                  QStringLiteral("Fault: accept requests and never answer."));
     const QCommandLineOption stueck(QStringLiteral("chunk"),
@@ -77,8 +85,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("overstate-size"),
         QStringLiteral("Fault: the database answer's size field announces 1000 bytes more than "
                        "the file has."));
-    p.addOptions({listen, daten, masterdb, schnell, ausfuehrlich, nie, stueck, pause, mitten,
-                  unbekannt, uebertreiben});
+    p.addOptions({listen, daten, masterdb, schnell, ausfuehrlich, leerlauf, hoechstens, nie, stueck,
+                  pause, mitten, unbekannt, uebertreiben});
     p.process(app);
 
     Sim_Optionen o;
@@ -92,6 +100,12 @@ int main(int argc, char* argv[]) {
                              : QCoreApplication::applicationDirPath() + "/Stammdaten.db3";
     o.schnell = p.isSet(schnell);
     o.ausfuehrlich = p.isSet(ausfuehrlich);
+    const double leerlauf_s = p.value(leerlauf).toDouble();
+    o.grenzen.leerlauf_ms = int(leerlauf_s * 1000);
+    o.grenzen.hoechste_verbindungen = p.value(hoechstens).toInt();
+    if (!(leerlauf_s > 0 && leerlauf_s <= 86400) || o.grenzen.hoechste_verbindungen < 1)
+        return Fehler(QStringLiteral("--idle-timeout expects 0 < S <= 86400 and "
+                                     "--max-connections N >= 1"));
     o.stoerungen.nie_antworten = p.isSet(nie);
     o.stoerungen.stueck_bytes = p.value(stueck).toInt();
     o.stoerungen.stueck_pause_ms = p.value(pause).toInt();
@@ -111,7 +125,7 @@ int main(int argc, char* argv[]) {
 
     Log_Ausgabe log(stdout, o.ausfuehrlich);
     Sim_Zentrale zentrale(benutzer, zustand, o.stammdaten_datei, o.schnell);
-    Sim_Server server(zentrale, o.stoerungen, log);
+    Sim_Server server(zentrale, o.stoerungen, o.grenzen, log);
     if (!server.Starten(o.adresse, o.port))
         return Fehler(
             QStringLiteral("cannot listen on %1: %2").arg(p.value(listen), server.Fehler()));

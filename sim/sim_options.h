@@ -16,6 +16,12 @@ struct Stoerungen {
     bool groesse_uebertreiben = false;  // the database answer announces more bytes than it has
 };
 
+// Limits that keep a client from taking the server down for the others.
+struct Grenzen {
+    int leerlauf_ms = 60000;        // a connection without traffic this long is closed
+    int hoechste_verbindungen = 64; // further connections are closed at once
+};
+
 struct Sim_Optionen {
     QHostAddress adresse = QHostAddress(QHostAddress::LocalHost);
     quint16 port = Protokoll::Server_Port;
@@ -24,4 +30,5 @@ struct Sim_Optionen {
     bool schnell = false;      // no pauses between the database build steps
     bool ausfuehrlich = false; // log patient data
     Stoerungen stoerungen;
+    Grenzen grenzen;
 };

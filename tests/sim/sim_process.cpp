@@ -11,9 +11,16 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-Sim_Prozess::Sim_Prozess(const QStringList& weitere_argumente, bool schnell) {
+Sim_Prozess::Sim_Prozess(const QStringList& weitere_argumente, bool schnell, int deskriptoren) {
     QDir(m_Ordner.path()).mkdir("master");
+    if (deskriptoren > 0)
+        m_Prozess.setChildProcessModifier([deskriptoren] {
+            const rlimit grenze{rlim_t(deskriptoren), rlim_t(deskriptoren)};
+            setrlimit(RLIMIT_NOFILE, &grenze);
+        });
     m_Prozess.setStandardOutputFile(m_Ordner.filePath("sim.log"));
     QStringList argumente{"--listen",      "127.0.0.1:0", "--data",
                           m_Ordner.path(), "--masterdb",  Stammdaten_Pfad()};
@@ -36,6 +43,25 @@ Sim_Prozess::~Sim_Prozess() {
 QString Sim_Prozess::Log() const {
     QFile datei(m_Ordner.filePath("sim.log"));
     return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+}
+
+qint64 Sim_Prozess::Speicher_kB() const {
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_Prozess.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+) kB"));
+    return rss.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+
+double Sim_Prozess::Rechenzeit_s() const {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_Prozess.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // After the name in parentheses: state is field 3, utime and stime are fields 14 and 15.
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> felder = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return double(felder.value(11).toLongLong() + felder.value(12).toLongLong()) /
+           double(sysconf(_SC_CLK_TCK));
 }
 
 QByteArray Anfrage_Bytes(const QStringList& teile) {

@@ -10,10 +10,11 @@
 
 // A zorna-sim process on a free loopback port (with --fast unless schnell is false) and a fresh
 // data folder; the master database it serves is Stammdaten_Pfad(), which the test writes or
-// leaves missing.
+// leaves missing. deskriptoren > 0 limits the descriptors the process may open.
 class Sim_Prozess {
 public:
-    explicit Sim_Prozess(const QStringList& weitere_argumente = {}, bool schnell = true);
+    explicit Sim_Prozess(const QStringList& weitere_argumente = {}, bool schnell = true,
+                         int deskriptoren = 0);
     ~Sim_Prozess();
 
     bool Laeuft() const { return m_Prozess.state() == QProcess::Running && m_Port != 0; }
@@ -25,6 +26,9 @@ public:
     // never waits for the test to read it.
     QString Log() const;
     qsizetype Anzahl(const QString& text) const { return Log().count(text); }
+    // Resident memory in KiB and processor time used so far in seconds.
+    qint64 Speicher_kB() const;
+    double Rechenzeit_s() const;
 
 private:
     QTemporaryDir m_Ordner;

@@ -3,9 +3,13 @@
 #include "link/protocol.h"
 #include "sim_process.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -80,8 +84,86 @@ private slots:
         QTRY_COMPARE(treuer->bytesAvailable(), qint64(Test_Antwort.size()));
         QCOMPARE(treuer->readAll(), Test_Antwort);
         QVERIFY(sim.Laeuft());
-        QTRY_VERIFY(sim.Anzahl("getrennt\n") >= 1000);
+        // Each flood connection was closed: by its client, or at once past the connection limit.
+        QTRY_VERIFY(sim.Anzahl("getrennt\n") + sim.Anzahl("sofort geschlossen\n") >= 1000);
         QVERIFY(sim.Log().contains("!! Anfrage über 4194304 Bytes, Verbindung getrennt"));
+    }
+
+    // A client that asks for the master database again and again and never reads: the server
+    // keeps one answer in flight for it, so its memory stays near one answer, and another
+    // client is served at once meanwhile.
+    void never_reading_client() {
+        Sim_Prozess sim;
+        QVERIFY(sim.Laeuft());
+        constexpr qint64 Datei_Bytes = 4 * 1024 * 1024;
+        QFile datei(sim.Stammdaten_Pfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(Datei_Bytes, 'x'));
+        datei.close();
+        const qint64 vorher_kB = sim.Speicher_kB();
+
+        auto gieriger = Verbinden(sim.Port());
+        gieriger->setReadBufferSize(4096); // the test's socket stops reading, too
+        QVERIFY(gieriger->waitForConnected(5000));
+        const QByteArray db = Anfrage_Bytes({MOBIL_GET_DB, "demo", Text_Verschluesseln("demo")});
+        QTimer takt;
+        connect(&takt, &QTimer::timeout, this, [&] { gieriger->write(db); });
+        takt.start(40); // far enough apart to be taken as separate requests
+        QTest::qWait(3000);
+        takt.stop();
+
+        QElapsedTimer uhr;
+        uhr.start();
+        QCOMPARE(Roh_Anfrage(sim.Port(), Test_Anfrage), QList<QByteArray>{Ansi_Bytes(ANTWORT1)});
+        QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
+        const qint64 nachher_kB = sim.Speicher_kB();
+        qInfo("Speicher vorher %lld kB, nachher %lld kB", vorher_kB, nachher_kB);
+        QVERIFY2(nachher_kB - vorher_kB < 8 * Datei_Bytes / 1024,
+                 qPrintable(QString::number(nachher_kB - vorher_kB)));
+        QVERIFY(sim.Laeuft());
+    }
+
+    // 100 connections that send nothing, past the connection limit or past the descriptor
+    // limit: another client is served once the idle ones are closed, and the server does not
+    // spin meanwhile.
+    void idle_connections_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("deskriptoren");
+        QTest::addColumn<QString>("logzeile");
+        QTest::newRow("past the connection limit")
+            << QStringList{"--idle-timeout", "1", "--max-connections", "8"} << 0
+            << "sofort geschlossen";
+        QTest::newRow("past the descriptor limit")
+            << QStringList{"--idle-timeout", "1", "--max-connections", "1000"} << 64
+            << "Annehmen fehlgeschlagen";
+    }
+    void idle_connections() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, deskriptoren);
+        QFETCH(QString, logzeile);
+        Sim_Prozess sim(argumente, true, deskriptoren);
+        QVERIFY(sim.Laeuft());
+        const double rechenzeit = sim.Rechenzeit_s();
+        QElapsedTimer uhr;
+        uhr.start();
+        std::vector<std::unique_ptr<QTcpSocket>> untaetige;
+        for (int i = 0; i < 100; ++i) {
+            untaetige.push_back(Verbinden(sim.Port()));
+            QVERIFY(untaetige.back()->waitForConnected(5000));
+        }
+        // Refused while the limit is full, served once the idle ones are gone.
+        QList<QByteArray> antwort;
+        for (const QDeadlineTimer frist(6000); antwort.isEmpty() && !frist.hasExpired();
+             QTest::qWait(50))
+            antwort = Roh_Anfrage(sim.Port(), Test_Anfrage);
+        QCOMPARE(antwort, QList<QByteArray>{Ansi_Bytes(ANTWORT1)});
+        for (auto& s : untaetige)
+            QTRY_COMPARE_WITH_TIMEOUT(s->state(), QAbstractSocket::UnconnectedState, 6000);
+        const double anteil = (sim.Rechenzeit_s() - rechenzeit) / (uhr.elapsed() / 1000.0);
+        qInfo("Rechenzeit %.1f %% von %lld ms", anteil * 100, uhr.elapsed());
+        QVERIFY2(anteil < 0.05, qPrintable(QString::number(anteil)));
+        QVERIFY(sim.Log().contains(logzeile));
+        QVERIFY(sim.Laeuft());
     }
 
     // Each fault mode as a raw client sees it.
