@@ -34,16 +34,18 @@ std::optional<qint32> Ganzzahl_Text(const QString& text) {
 void Dispo_Vorschlag(Anwendung& app, Einsatzmaske& maske, qint32 gewaehlte_id) {
     if (maske.Text(Einsatzfelder, Meldebild).isEmpty() || gewaehlte_id <= 0)
         return;
+    // Only the first suggestion row counts, and two keyword rows already mean "not one":
+    // a table of millions of matching rows is never read whole.
     Ergebnis_Tabelle tabelle;
     if (Abfrage(app.Stammdaten_DB, tabelle,
-                QStringLiteral("SELECT * FROM dispo_vorschlaege WHERE id_rechts = %1")
+                QStringLiteral("SELECT * FROM dispo_vorschlaege WHERE id_rechts = %1 LIMIT 1")
                     .arg(gewaehlte_id)) < 1)
         return;
     const std::optional<qint32> organisation = Ganzzahl_Text(tabelle.Zelle(3, 0));
     if (!organisation)
         return;
     if (Abfrage(app.Stammdaten_DB, tabelle,
-                QStringLiteral("SELECT * FROM tab_dispo_Stichworte WHERE id_org = %1")
+                QStringLiteral("SELECT * FROM tab_dispo_Stichworte WHERE id_org = %1 LIMIT 2")
                     .arg(*organisation)) != 1)
         return;
     maske.Setze_Text(Einsatzfelder, Stichwort, tabelle.Zelle(1, 0));

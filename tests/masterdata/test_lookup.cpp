@@ -5,6 +5,7 @@
 #include "masterdata/takeover.h"
 #include "support/temp_app.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -297,6 +298,46 @@ private slots:
         maske.Setze_Text(Einsatzfelder, 11, meldebild);
         maske.protokoll.clear();
         Dispo_Vorschlag(t.app, maske, id);
+        QCOMPARE(maske.protokoll, geschrieben);
+    }
+
+    // The suggestion uses the first suggestion row and must tell one keyword row from
+    // several, so it reads two rows at most: tables that go on without end answer at once.
+    void dispatch_suggestion_reads_few_rows_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("geschrieben");
+        const QString endlos = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ";
+        const QString vorschlag =
+            "CREATE TABLE dispo_vorschlaege (id, Bezeichnung, id_rechts, id_org);"
+            "INSERT INTO dispo_vorschlaege VALUES (1, 'Atemnot', 201, 102);";
+        const QString stichwort =
+            "CREATE TABLE tab_dispo_stichworte (id, Stichwort, Bezeichnung, id_org, Prio, "
+            "Sonderrechte); INSERT INTO tab_dispo_stichworte VALUES (1, 'RD 2', '', 102, 2, 1);";
+        QTest::newRow("suggestions without end")
+            << "CREATE VIEW dispo_vorschlaege AS " + endlos +
+                   "SELECT i AS id, 'Atemnot' AS Bezeichnung, 201 AS id_rechts, 102 AS id_org "
+                   "FROM n;" +
+                   stichwort
+            << QStringList{"T10=RD 2", "A16=2", "H15=1"};
+        QTest::newRow("keywords without end")
+            << vorschlag + "CREATE VIEW tab_dispo_stichworte AS " + endlos +
+                   "SELECT i AS id, 'RD ' || i AS Stichwort, '' AS Bezeichnung, 102 AS id_org, "
+                   "2 AS Prio, 1 AS Sonderrechte FROM n;"
+            << QStringList{};
+    }
+    void dispatch_suggestion_reads_few_rows() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, geschrieben);
+        Test_Anwendung endlos;
+        Datenbank_Anlegen(endlos.app.ordner.Stammdaten_Pfad(), sql);
+        Stammdaten_Oeffnen(endlos.app);
+        Test_Maske maske;
+        maske.Setze_Text(Einsatzfelder, 11, "Atemnot");
+        maske.protokoll.clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        Dispo_Vorschlag(endlos.app, maske, 201);
+        QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
         QCOMPARE(maske.protokoll, geschrieben);
     }
 
