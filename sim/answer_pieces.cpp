@@ -31,8 +31,18 @@ QList<Sendestueck> Sendestuecke(const QList<Sim_Antwort>& antworten, const Stoer
                          Unbekanntes_Stichwort);
         if (s.groesse_uebertreiben)
             Groesse_Uebertreiben(text);
-        const QByteArray ganz =
-            Ansi_Bytes(Protokoll::Nachricht_Start) + text + Ansi_Bytes(Protokoll::Nachricht_Ende);
+        const QByteArray start = Ansi_Bytes(Protokoll::Nachricht_Start);
+        const QByteArray ende = Ansi_Bytes(Protokoll::Nachricht_Ende);
+        const bool geschnitten = s.stueck_bytes > 0 || s.mitten_schliessen;
+        if (a.datei && !geschnitten) {
+            stuecke.append({start + text, a.pause_ms});
+            stuecke.append({{}, 0, false, a.datei, a.datei_bytes});
+            stuecke.append({ende});
+            continue;
+        }
+        if (a.datei)
+            text += a.datei->read(a.datei_bytes);
+        const QByteArray ganz = start + text + ende;
         // Closing mid-answer cuts the last answer, so a download breaks inside the file.
         if (s.mitten_schliessen && i == antworten.size() - 1) {
             stuecke.append({ganz.left(ganz.size() / 2), a.pause_ms, true});

@@ -10,7 +10,9 @@ namespace {
 constexpr int Ruhe_Vollstaendig_ms = 20;
 constexpr int Ruhe_Unvollstaendig_ms = 200;
 constexpr qsizetype Hoechste_Anfrage = 4 * 1024 * 1024; // no request of the client comes near
-constexpr qint64 Lesepuffer = 64 * 1024; // unread bytes past this stay with the kernel
+constexpr qint64 Lesepuffer = 64 * 1024;   // unread bytes past this stay with the kernel
+constexpr qint64 Dateiblock = 64 * 1024;   // a file goes out in blocks of this size
+constexpr qint64 Sendepuffer = 256 * 1024; // more of a file is read once less waits unsent
 } // namespace
 
 Sim_Verbindung::Sim_Verbindung(QTcpSocket* socket, int nummer, Sim_Zentrale& zentrale,
@@ -66,8 +68,8 @@ void Sim_Verbindung::Anfrage_Beenden() {
                                  ? QStringLiteral(" (nicht gesendet: --never-answer)")
                                  : QString();
     for (const Sim_Antwort& a : ergebnis.antworten)
-        m_Log.Zeile(m_Nummer, QStringLiteral("-> ") +
-                                  Antwort_Beschreiben(a.text, m_Log.Ausfuehrlich()) + stoerung);
+        m_Log.Zeile(m_Nummer, QStringLiteral("-> ") + Antwort_Beschreiben(a, m_Log.Ausfuehrlich()) +
+                                  stoerung);
     m_Ausgang += Sendestuecke(ergebnis.antworten, m_Stoerungen);
     Senden_Fortsetzen();
 }
@@ -86,6 +88,12 @@ void Sim_Verbindung::Senden_Fortsetzen() {
             });
             return;
         }
+        if (m_Ausgang.first().datei) {
+            if (!Datei_Senden(m_Ausgang.first()))
+                return;
+            m_Ausgang.removeFirst();
+            continue;
+        }
         const Sendestueck stueck = m_Ausgang.takeFirst();
         m_Socket->write(stueck.bytes);
         if (stueck.danach_schliessen) {
@@ -98,9 +106,32 @@ void Sim_Verbindung::Senden_Fortsetzen() {
     }
 }
 
-// Bytes have gone out; once all have, requests that waited meanwhile are read.
+// True once the whole file has been handed to the socket; false while the socket still holds
+// enough unsent bytes or when the file ended early and the connection was closed.
+bool Sim_Verbindung::Datei_Senden(Sendestueck& stueck) {
+    while (stueck.datei_bytes > 0) {
+        if (m_Socket->bytesToWrite() >= Sendepuffer)
+            return false;
+        const QByteArray block = stueck.datei->read(std::min(stueck.datei_bytes, Dateiblock));
+        if (block.isEmpty()) {
+            m_Log.Zeile(m_Nummer, QStringLiteral("!! Stammdatenbank endet %1 Bytes vor der "
+                                                 "angekündigten Größe, Verbindung getrennt")
+                                      .arg(stueck.datei_bytes));
+            m_Ausgang.clear();
+            m_Socket->abort();
+            return false;
+        }
+        m_Socket->write(block);
+        stueck.datei_bytes -= block.size();
+    }
+    return true;
+}
+
+// Bytes have gone out: more of a file follows; once all is out, requests that waited meanwhile
+// are read.
 void Sim_Verbindung::Geschrieben() {
     m_Leerlauf.start();
+    Senden_Fortsetzen();
     if (!Sendet() && m_Socket->bytesAvailable() > 0)
         Lesen();
 }

@@ -34,6 +34,7 @@ private:
     void Lesen();
     void Anfrage_Beenden();
     void Senden_Fortsetzen();
+    bool Datei_Senden(Sendestueck& stueck);
     void Geschrieben();
     bool Sendet() const;
     void Leerlauf();

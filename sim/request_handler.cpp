@@ -171,19 +171,20 @@ Sim_Ergebnis Sim_Zentrale::Testknopf(const Anfrage&) {
 Sim_Ergebnis Sim_Zentrale::Datenbank_Senden(const Anfrage& a) {
     if (a.recht != Benutzer_Recht::Datenbank)
         return {{Antwort(ANTWORT2)}, QStringLiteral("kein Recht zum Laden der Datenbank")};
-    QFile datei(m_Stammdaten_Datei);
-    if (!datei.open(QIODevice::ReadOnly))
+    // Opened now, so the bytes sent are those of this file even if it is replaced meanwhile.
+    auto datei = std::make_shared<QFile>(m_Stammdaten_Datei);
+    if (!datei->open(QIODevice::ReadOnly))
         return {{Antwort(HIER_KEIN_MOBIL_DB)},
                 QStringLiteral("Stammdatenbank nicht lesbar: ") + m_Stammdaten_Datei};
-    // The answer announces the file's size, so bytes that look like the end marker travel too.
-    const QByteArray inhalt = datei.readAll();
 
     Sim_Ergebnis e;
     for (int n = 1; n <= Bauschritte; ++n)
         e.antworten.append(Antwort(HIER_MOBIL_DB_ + QString::number(n), {}, m_Schritt_Pause_ms));
+    // The answer announces the file's size, so bytes that look like the end marker travel too.
     Sim_Antwort db =
-        Antwort(HIER_MOBIL_DATENBANK, {QString::number(inhalt.size()), {}}, m_Schritt_Pause_ms);
-    db.text += inhalt;
+        Antwort(HIER_MOBIL_DATENBANK, {QString::number(datei->size()), {}}, m_Schritt_Pause_ms);
+    db.datei_bytes = datei->size();
+    db.datei = std::move(datei);
     e.antworten.append(db);
     return e;
 }

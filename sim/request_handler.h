@@ -4,9 +4,11 @@
 #include "users.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 // How a request field is read and shown in the log.
@@ -25,10 +27,14 @@ struct Feld {
     Feldart art;
 };
 
-// One answer in ANSI bytes without its markers, and how long to wait before sending it.
+// One answer in ANSI bytes without its markers, and how long to wait before sending it. The
+// database answer's text is followed by the first datei_bytes bytes of the open file datei,
+// which go out from the disk as the client takes them instead of being held in memory.
 struct Sim_Antwort {
     QByteArray text;
     int pause_ms = 0;
+    std::shared_ptr<QFile> datei = {};
+    qint64 datei_bytes = 0;
 };
 
 // The answers to one request, and a note for the log when the request could not be served.

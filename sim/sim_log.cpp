@@ -3,7 +3,6 @@
 #include "frame/ansi_text.h"
 #include "frame/crypt_text.h"
 #include "link/protocol.h"
-#include "request_handler.h"
 
 #include <QTime>
 
@@ -114,17 +113,12 @@ QString Anfrage_Beschreiben(const QString& text, bool angemeldet, bool ausfuehrl
 }
 
 // Answer fields that are not numbers echo texts that may name a patient.
-QString Antwort_Beschreiben(const QByteArray& antwort, bool ausfuehrlich) {
-    const QByteArray db = Ansi_Bytes(HIER_MOBIL_DATENBANK) + '\t';
-    if (antwort.startsWith(db)) {
-        const qsizetype zweiter_tab = antwort.indexOf('\t', db.size());
-        const qsizetype datei = zweiter_tab < 0 ? 0 : antwort.size() - zweiter_tab - 1;
+QString Antwort_Beschreiben(const Sim_Antwort& antwort, bool ausfuehrlich) {
+    QStringList teile = Ansi_Text(antwort.text).split(Feldtrenner);
+    if (antwort.datei)
         return QStringLiteral("%1 groesse=\"%2\" (%3 Bytes Datei)")
-            .arg(HIER_MOBIL_DATENBANK,
-                 Lesbar(Ansi_Text(antwort.mid(db.size(), zweiter_tab - db.size()))))
-            .arg(datei);
-    }
-    QStringList teile = Ansi_Text(antwort).split(Feldtrenner);
+            .arg(Lesbar(teile[0]), Lesbar(teile.value(1)))
+            .arg(antwort.datei_bytes);
     for (qsizetype i = 1; i < teile.size(); ++i) {
         bool zahl = false;
         teile[i].toLongLong(&zahl);

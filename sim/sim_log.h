@@ -1,5 +1,7 @@
 #pragma once
 
+#include "request_handler.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTextStream>
@@ -9,7 +11,7 @@
 // whose login did not pass shows no values, as any of them may be a misplaced password.
 // Lists and free texts, which name patients, show only when ausfuehrlich.
 QString Anfrage_Beschreiben(const QString& text, bool angemeldet, bool ausfuehrlich);
-QString Antwort_Beschreiben(const QByteArray& antwort, bool ausfuehrlich);
+QString Antwort_Beschreiben(const Sim_Antwort& antwort, bool ausfuehrlich);
 
 // The log on standard output, one flushed line per event, stamped with the time and the
 // number of the connection.

@@ -90,12 +90,13 @@ private slots:
     }
 
     // A client that asks for the master database again and again and never reads: the server
-    // keeps one answer in flight for it, so its memory stays near one answer, and another
-    // client is served at once meanwhile.
+    // keeps one answer in flight for it and sends the file from the disk as the client takes
+    // it, so its memory stays well below the file's size, and another client is served at once
+    // meanwhile.
     void never_reading_client() {
         Sim_Prozess sim;
         QVERIFY(sim.Laeuft());
-        constexpr qint64 Datei_Bytes = 4 * 1024 * 1024;
+        constexpr qint64 Datei_Bytes = 32 * 1024 * 1024;
         QFile datei(sim.Stammdaten_Pfad());
         QVERIFY(datei.open(QIODevice::WriteOnly));
         datei.write(QByteArray(Datei_Bytes, 'x'));
@@ -118,7 +119,7 @@ private slots:
         QVERIFY2(uhr.elapsed() < 1000, qPrintable(QString::number(uhr.elapsed())));
         const qint64 nachher_kB = sim.Speicher_kB();
         qInfo("Speicher vorher %lld kB, nachher %lld kB", vorher_kB, nachher_kB);
-        QVERIFY2(nachher_kB - vorher_kB < 8 * Datei_Bytes / 1024,
+        QVERIFY2(nachher_kB - vorher_kB < Datei_Bytes / 4 / 1024,
                  qPrintable(QString::number(nachher_kB - vorher_kB)));
         QVERIFY(sim.Laeuft());
     }

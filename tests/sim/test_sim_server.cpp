@@ -282,6 +282,10 @@ private slots:
         QCOMPARE(Roh_Strom(sim->Port(), Anfrage_Bytes({MOBIL_GET_DB, Demo, Passwort_Demo}),
                            int(erwartet.count(ende))),
                  erwartet);
+        if (geliefert)
+            QVERIFY(sim->Log().contains(
+                QString("-> HIER_MOBIL_DATENBANK groesse=\"%1\" (%1 Bytes Datei)\n")
+                    .arg(datei.size())));
     }
 
     // Without --fast a person can watch the build steps: each comes about 0.1 s after the last.
