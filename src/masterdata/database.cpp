@@ -50,11 +50,13 @@ struct Anweisung {
 } // namespace
 
 Datenbank::~Datenbank() {
+    m_Hintergrund.reset();
     m_Bau.reset();
     sqlite3_close_v2(m_Db);
 }
 
 bool Datenbank::Oeffnen(const QString& pfad, const Indexplan& plan) {
+    m_Hintergrund.reset();
     m_Bau.reset();
     sqlite3_close_v2(m_Db);
     m_Db = nullptr;
@@ -170,12 +172,38 @@ bool Datenbank::Index_Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfra
     return false;
 }
 
-int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
+bool Datenbank::Ueber_Index(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
     if (m_Bau && m_Bau->Fertig())
         Index_Uebernehmen();
-    if (Indiziert(anfrage.tabelle) && Index_Suchen(tabelle, anfrage))
+    return Indiziert(anfrage.tabelle) && Index_Suchen(tabelle, anfrage);
+}
+
+int Datenbank::Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage) {
+    if (Ueber_Index(tabelle, anfrage))
         return tabelle.Zeilenzahl();
     return Abfrage(tabelle, Such_Sql(anfrage), Such_Parameter(anfrage));
+}
+
+void Datenbank::Im_Hintergrund_Suchen(const QList<Suchanfrage>& anfragen, QObject* ziel,
+                                      Hintergrundsuche::Fertig fertig) {
+    if (!m_Hintergrund)
+        m_Hintergrund = std::make_unique<Hintergrundsuche>(m_Pfad);
+    m_Hintergrund->Suchen(anfragen, ziel, std::move(fertig));
+}
+
+void Datenbank::Hintergrund_Abbrechen() {
+    if (m_Hintergrund)
+        m_Hintergrund->Abbrechen();
+}
+
+void Datenbank::Hintergrund_Abwarten() {
+    if (m_Hintergrund)
+        m_Hintergrund->Abwarten();
+}
+
+void Datenbank::Unterbrechen() {
+    if (m_Db)
+        sqlite3_interrupt(m_Db);
 }
 
 int Abfrage(const std::shared_ptr<Datenbank>& db, Ergebnis_Tabelle& tabelle, const QString& sql,

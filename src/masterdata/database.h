@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/background_search.h"
 #include "masterdata/result_table.h"
 #include "masterdata/search_index.h"
 #include "masterdata/search_index_build.h"
@@ -34,6 +35,17 @@ public:
     // order, found through the search index where it is ready and covers the table. Any
     // error of the index gives the plain statement's rows and has the index rebuilt.
     int Suchen(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
+    // The rows of Suchen when the search index is ready for the table and answers; false
+    // when the table would have to be scanned.
+    bool Ueber_Index(Ergebnis_Tabelle& tabelle, const Suchanfrage& anfrage);
+    // The plain statements of the queries on a thread and connection of their own (see
+    // Hintergrundsuche); a newer request or Hintergrund_Abbrechen drops the older one.
+    void Im_Hintergrund_Suchen(const QList<Suchanfrage>& anfragen, QObject* ziel,
+                               Hintergrundsuche::Fertig fertig);
+    void Hintergrund_Abbrechen();
+    void Hintergrund_Abwarten();
+    // Ends the statement running on this connection; safe from any thread while it is open.
+    void Unterbrechen();
 
     bool Indiziert(const QString& tabelle) const { return m_Indiziert.contains(tabelle.toLower()); }
     // Waits until the search index is ready or has failed; true when it is in use.
@@ -52,6 +64,7 @@ private:
     QString m_Pfad;
     Indexplan m_Plan;
     std::unique_ptr<Suchindex_Bau> m_Bau;
+    std::unique_ptr<Hintergrundsuche> m_Hintergrund;
     bool m_Neu_Gebaut = false;
     qint64 m_Schritte = 0; // steps of the running statement, counted by SQLite's progress call
     QSet<QString> m_Indiziert;

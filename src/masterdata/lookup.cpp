@@ -28,16 +28,6 @@ Suchanfrage Objekt_Anfrage(const QString& t) {
         Objekt_Grenze};
 }
 
-void Zeilen_Anfuegen(QList<QStringList>& zeilen, const Ergebnis_Tabelle& tabelle, int anzahl,
-                     const QStringList& layout) {
-    for (int r = 0; r < anzahl; ++r) {
-        QStringList zeile;
-        for (const QString& zelle : layout)
-            zeile << Vorlage_Fuellen(zelle, [&](int f) { return tabelle.Zelle(f, r); });
-        zeilen << zeile;
-    }
-}
-
 } // namespace
 
 QList<Suchanfrage> Nachschlage_Anfragen(const Nachschlagefeld& feld, const QString& t) {
@@ -50,20 +40,45 @@ QList<Suchanfrage> Nachschlage_Anfragen(const Nachschlagefeld& feld, const QStri
     return anfragen;
 }
 
+QList<QStringList> Zeilen_Aus(const Nachschlagefeld& feld,
+                              const QList<Ergebnis_Tabelle>& tabellen) {
+    const Suchart* art = Suchart_Zu(feld.suchart);
+    QList<QStringList> zeilen;
+    for (int i = 0; i < tabellen.size(); ++i) {
+        const QStringList& layout = i == 0 ? art->zeile : Objekt_Zeile;
+        for (int r = 0; r < tabellen[i].Zeilenzahl(); ++r) {
+            QStringList zeile;
+            for (const QString& zelle : layout)
+                zeile << Vorlage_Fuellen(zelle, [&](int f) { return tabellen[i].Zelle(f, r); });
+            zeilen << zeile;
+        }
+    }
+    return zeilen;
+}
+
 std::optional<QList<QStringList>> Nachschlage_Zeilen(const std::shared_ptr<Datenbank>& db,
                                                      const Nachschlagefeld& feld,
                                                      const QString& t) {
     if (t.size() < feld.mindestlaenge)
         return std::nullopt;
-    const Suchart* art = Suchart_Zu(feld.suchart);
-    const QList<Suchanfrage> anfragen = Nachschlage_Anfragen(feld, t);
-    QList<QStringList> zeilen;
-    for (int i = 0; i < anfragen.size(); ++i) {
-        Ergebnis_Tabelle tabelle;
-        const int anzahl = Suchen(db, tabelle, anfragen[i]);
-        Zeilen_Anfuegen(zeilen, tabelle, anzahl, i == 0 ? art->zeile : Objekt_Zeile);
+    QList<Ergebnis_Tabelle> tabellen;
+    for (const Suchanfrage& anfrage : Nachschlage_Anfragen(feld, t)) {
+        if (Suchen(db, tabellen.emplace_back(), anfrage) == 0)
+            tabellen.last().Leeren();
     }
-    return zeilen;
+    return Zeilen_Aus(feld, tabellen);
+}
+
+std::optional<QList<QStringList>> Index_Zeilen(const std::shared_ptr<Datenbank>& db,
+                                               const Nachschlagefeld& feld, const QString& t) {
+    if (!db)
+        return QList<QStringList>{};
+    QList<Ergebnis_Tabelle> tabellen;
+    for (const Suchanfrage& anfrage : Nachschlage_Anfragen(feld, t)) {
+        if (!db->Ueber_Index(tabellen.emplace_back(), anfrage))
+            return std::nullopt;
+    }
+    return Zeilen_Aus(feld, tabellen);
 }
 
 Indexplan Suchindex_Plan() {

@@ -4,9 +4,12 @@
 #include "entry/field_catalogue.h"
 #include "frame/application.h"
 #include "masterdata/autofill_grid.h"
+#include "masterdata/database.h"
 #include "masterdata/lookup.h"
 #include "masterdata/takeover.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -83,6 +86,7 @@ void Nachschlage_Steuerung::Feld_Fokus(Feldgruppe gruppe, int nr) {
 // The release of Enter belongs to the field the focus moves to, which takes the row over under
 // its own number; a lookup field's row goes over under its successor wherever the focus goes.
 void Nachschlage_Steuerung::Enter_Gedrueckt(Feldgruppe gruppe, int nr) {
+    Abwarten(gruppe, nr);
     m_Enter_Erledigt = !m_Grid.isHidden();
     if (!m_Enter_Erledigt)
         return;
@@ -94,12 +98,12 @@ void Nachschlage_Steuerung::Enter_Gedrueckt(Feldgruppe gruppe, int nr) {
     if (naechster && naechster->ziel == Tabziel::Feld)
         Uebernehmen(naechster->gruppe, naechster->nr);
     else
-        m_Grid.hide();
+        Schliessen();
 }
 
 void Nachschlage_Steuerung::Uebernehmen(Feldgruppe gruppe, int index) {
     Zeile_Uebernehmen(m_App, m_Maske, gruppe, index, m_Grid.Zeile(m_Grid_Zeile), m_Gewaehlte_ID);
-    m_Grid.hide();
+    Schliessen();
 }
 
 void Nachschlage_Steuerung::Taste_Losgelassen(Feldgruppe gruppe, int nr, int taste) {
@@ -110,15 +114,17 @@ void Nachschlage_Steuerung::Taste_Losgelassen(Feldgruppe gruppe, int nr, int tas
         return;
     // Escape closes the grid; its release must not run the lookup that would reopen it.
     if (taste == Qt::Key_Escape) {
-        m_Grid.hide();
+        Schliessen();
         return;
     }
     if (!enter && taste != Qt::Key_Up && taste != Qt::Key_Down) {
         if (const Nachschlagefeld* feld = Nachschlagefeld_Zu(gruppe, nr))
-            Nachschlagen(*feld, m_Maske.Text(gruppe, nr));
+            Nachschlagen(gruppe, nr, *feld);
         else if (!Laesst_Grid_Stehen(gruppe, nr))
-            m_Grid.hide();
+            Schliessen();
         Platzieren(gruppe, nr);
+    } else {
+        Abwarten(gruppe, nr);
     }
     if (!m_Grid.isHidden()) {
         if (enter)
@@ -137,25 +143,86 @@ void Nachschlage_Steuerung::Taste_Losgelassen(Feldgruppe gruppe, int nr, int tas
         m_Umgebung.Fokus_Zurueck();
 }
 
-void Nachschlage_Steuerung::Nachschlagen(const Nachschlagefeld& feld, const QString& text) {
-    const auto zeilen = Nachschlage_Zeilen(m_App.Stammdaten_DB, feld, text);
-    if (!zeilen) {
+// The index answers at once; a scan runs in the background, and the grid stays hidden until
+// the rows of this text come.
+void Nachschlage_Steuerung::Nachschlagen(Feldgruppe gruppe, int nr, const Nachschlagefeld& feld) {
+    Verwerfen();
+    const QString text = m_Maske.Text(gruppe, nr);
+    if (text.size() < feld.mindestlaenge) {
         m_Grid.hide();
         return;
     }
+    if (const auto zeilen = Index_Zeilen(m_App.Stammdaten_DB, feld, text)) {
+        Zeigen(feld, *zeilen);
+        return;
+    }
+    m_Grid.hide();
+    const Wartende_Suche suche{gruppe, nr, text};
+    m_Wartend = suche;
+    m_App.Stammdaten_DB->Im_Hintergrund_Suchen(
+        Nachschlage_Anfragen(feld, text), this,
+        [this, suche, feld = &feld](const QList<Ergebnis_Tabelle>& tabellen) {
+            Gefunden(suche, *feld, tabellen);
+        });
+}
+
+void Nachschlage_Steuerung::Gefunden(const Wartende_Suche& suche, const Nachschlagefeld& feld,
+                                     const QList<Ergebnis_Tabelle>& tabellen) {
+    if (!m_Wartend || m_Wartend->gruppe != suche.gruppe || m_Wartend->nr != suche.nr ||
+        m_Wartend->text != suche.text)
+        return;
+    // The text may have been set meanwhile without a key.
+    if (m_Maske.Text(suche.gruppe, suche.nr) != suche.text)
+        return Verwerfen();
+    m_Wartend.reset();
+    Zeigen(feld, Zeilen_Aus(feld, tabellen));
+    if (!m_Grid.isHidden())
+        m_Grid.Spalte_Zeigen(m_Suchspalte);
+    emit Suche_Beendet();
+}
+
+void Nachschlage_Steuerung::Zeigen(const Nachschlagefeld& feld, const QList<QStringList>& zeilen) {
     const Suchart* art = Suchart_Zu(feld.suchart);
     if (art->id_verbergen)
         m_Grid.ID_Verbergen();
     m_Grid.Breiten_Setzen(art->breiten);
     m_Suchspalte = art->suchspalte;
-    m_Grid.Zeilen_Setzen(*zeilen);
-    if (zeilen->isEmpty()) {
+    m_Grid.Zeilen_Setzen(zeilen);
+    if (zeilen.isEmpty()) {
         m_Grid.hide();
         return;
     }
     m_Grid.Erste_Zeile();
     m_Grid.show();
     m_Grid.raise();
+}
+
+// Other input waits meanwhile, as it would behind a scan on this thread. Rows that come too
+// late, or of another field than the key's, are dropped: they never open the grid after the
+// key has acted without them.
+void Nachschlage_Steuerung::Abwarten(Feldgruppe gruppe, int nr) {
+    if (!m_Wartend)
+        return;
+    if (m_Wartend->gruppe != gruppe || m_Wartend->nr != nr)
+        return Verwerfen();
+    QEventLoop schleife;
+    connect(this, &Nachschlage_Steuerung::Suche_Beendet, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(Wartezeit, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+    Verwerfen();
+}
+
+void Nachschlage_Steuerung::Verwerfen() {
+    if (!std::exchange(m_Wartend, std::nullopt))
+        return;
+    if (m_App.Stammdaten_DB)
+        m_App.Stammdaten_DB->Hintergrund_Abbrechen();
+    emit Suche_Beendet();
+}
+
+void Nachschlage_Steuerung::Schliessen() {
+    Verwerfen();
+    m_Grid.hide();
 }
 
 void Nachschlage_Steuerung::Platzieren(Feldgruppe gruppe, int nr) {

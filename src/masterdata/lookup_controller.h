@@ -5,9 +5,11 @@
 #include <QObject>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class Anwendung;
 class Autofill_Grid;
+class Ergebnis_Tabelle;
 struct Nachschlagefeld;
 
 // What the lookup needs from the entry form besides its fields: moving the focus and the
@@ -25,7 +27,10 @@ public:
 
 // The key, focus and click rules of the autocomplete: a key release in an entry field
 // looks its text up, Up and Down move in the grid, Enter or a click takes the current row
-// over into the form, Escape closes the grid.
+// over into the form, Escape closes the grid. While the search index is not ready, the
+// lookup scans off the UI thread and the grid shows its rows only if the field still holds
+// the text they were found for; meanwhile the grid is hidden, and Enter, Up and Down wait
+// briefly for the rows of the text in the field (without them they act as without a grid).
 class Nachschlage_Steuerung : public QObject {
     Q_OBJECT
 public:
@@ -47,8 +52,28 @@ public:
     int Grid_Zeile() const { return m_Grid_Zeile; }
     qint32 Gewaehlte_ID() const { return m_Gewaehlte_ID; }
 
+    // How long a key that acts on the grid waits for the rows of a scan, in milliseconds.
+    static constexpr int Wartezeit = 1500;
+
+signals:
+    // The scan for the text in the field has ended: its rows are shown or dropped.
+    void Suche_Beendet();
+
 private:
-    void Nachschlagen(const Nachschlagefeld& feld, const QString& text);
+    // A scan running for the text of a field.
+    struct Wartende_Suche {
+        Feldgruppe gruppe;
+        int nr;
+        QString text;
+    };
+
+    void Nachschlagen(Feldgruppe gruppe, int nr, const Nachschlagefeld& feld);
+    void Gefunden(const Wartende_Suche& suche, const Nachschlagefeld& feld,
+                  const QList<Ergebnis_Tabelle>& tabellen);
+    void Zeigen(const Nachschlagefeld& feld, const QList<QStringList>& zeilen);
+    void Abwarten(Feldgruppe gruppe, int nr);
+    void Verwerfen();
+    void Schliessen();
     void Platzieren(Feldgruppe gruppe, int nr);
     void Zeile_Gewechselt(int zeile);
     void Zelle_Geklickt(int zeile);
@@ -65,4 +90,5 @@ private:
     qint32 m_Gewaehlte_ID = 0;
     int m_Suchspalte = 2; // the grid column the last lookup's rows are picked by
     bool m_Enter_Erledigt = false;
+    std::optional<Wartende_Suche> m_Wartend;
 };

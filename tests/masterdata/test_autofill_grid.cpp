@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "masterdata/autofill_grid.h"
 #include "masterdata/database.h"
+#include "masterdata/lookup.h"
 #include "masterdata/lookup_controller.h"
 #include "support/temp_app.h"
 
@@ -25,6 +26,19 @@ const QList<Feld> Felder = {
     {Einsatzfelder, 32},   {Patientenfelder, 7}, {Patientenfelder, 8}, {Patientenfelder, 22},
     {Patientenfelder, 27}, {Einsatzfelder, 34},
 };
+
+// The streets as a view whose rows never end: after the real ones come "Hauptallee 100",
+// "Hauptallee 101", ..., each made slowly from a large random blob. A lookup finds its
+// hundred rows when the text matches those, and scans far longer than any test when it does
+// not ("Hauptq"), as the work bound of a statement counts steps, not time: a stand-in for a
+// slow scan of a large table.
+const char* const Endlose_Strassen = R"sql(
+ALTER TABLE tab_straszen RENAME TO strassen_echt;
+CREATE VIEW tab_straszen AS SELECT * FROM strassen_echt UNION ALL
+  SELECT * FROM (WITH RECURSIVE n(i) AS (SELECT 100 UNION ALL SELECT i + 1 FROM n)
+  SELECT i, '37000', 'Endlosdorf', 'Hauptallee ' || i || substr(hex(randomblob(100000)), 1, 0),
+    NULL, 0.0, 0.0, NULL, NULL, NULL FROM n);
+)sql";
 
 const QRect Panel(10, 20, 600, 500);
 constexpr int Sichtungen_Links = 300;
@@ -125,6 +139,25 @@ class TestAutofillGrid : public QObject {
         QTest::keyClicks(edit, text);
         return edit;
     }
+    // The master database with endless streets, opened without search index, in place of
+    // the fixture's until the guard goes.
+    struct Endlose_Stammdaten {
+        Anwendung& app;
+        std::shared_ptr<Datenbank> vorher = app.Stammdaten_DB;
+        QTemporaryDir ordner;
+        explicit Endlose_Stammdaten(Anwendung& a) : app(a) {
+            const QString pfad = ordner.filePath("Stammdaten.db3");
+            Datenbank_Anlegen(pfad, QString(Fixture_Sql) + Endlose_Strassen);
+            app.Stammdaten_DB = std::make_shared<Datenbank>();
+            app.Stammdaten_DB->Oeffnen(pfad);
+        }
+        ~Endlose_Stammdaten() { app.Stammdaten_DB = vorher; }
+    };
+    // The street field's rows for a text, found by the plain statements on this thread.
+    QList<QStringList> Strassenzeilen(const QString& text) {
+        return *Nachschlage_Zeilen(t.app.Stammdaten_DB, *Nachschlagefeld_Zu(Einsatzfelder, 4),
+                                   text);
+    }
     // A key as the user presses it: press and release go to whichever field has the focus.
     void Taste(Qt::Key taste) {
         QTest::keyClick(form->windowHandle(), taste);
@@ -135,6 +168,7 @@ private slots:
     void initTestCase() {
         Datenbank_Anlegen(t.app.ordner.Stammdaten_Pfad(), Fixture_Sql);
         Stammdaten_Oeffnen(t.app);
+        QVERIFY(t.app.Stammdaten_DB->Suchindex_Abwarten());
     }
     void init() {
         form = std::make_unique<Testformular>(t.app);
@@ -158,6 +192,100 @@ private slots:
 
     // Haupt, Down twice, Enter: the third row is taken over and the focus is in the
     // house number.
+    // Typing while every lookup scans: no keystroke waits for a scan, a newer text ends the
+    // scan of the older one (else "Haupt" waits behind the endless "Hauptq"), and whenever the
+    // grid shows rows they are those of the text in the field at that moment.
+    void typing_never_waits_for_a_scan() {
+        Endlose_Stammdaten stammdaten(t.app);
+        QLineEdit* edit = form->Edit(Einsatzfelder, 4);
+        Autofill_Grid* grid = form->grid;
+        QList<QPair<QString, QList<QStringList>>> gezeigt;
+        connect(grid, &Autofill_Grid::Zeile_Gewechselt, this, [&] {
+            QList<QStringList> zeilen;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                zeilen << grid->Zeile(r).mid(0, 6);
+            gezeigt.append({edit->text(), zeilen});
+        });
+        int takte = 0;
+        QTimer uhr;
+        connect(&uhr, &QTimer::timeout, this, [&] { ++takte; });
+        uhr.start(5);
+        edit->setFocus();
+        for (const QChar zeichen : QStringLiteral("Haupt")) {
+            QTest::keyClicks(edit, zeichen);
+            QCoreApplication::processEvents();
+        }
+        // The rows of "Haupt" are on their way when the next key comes.
+        t.app.Stammdaten_DB->Hintergrund_Abwarten();
+        QTest::keyClick(edit, Qt::Key_Q);
+        QCOMPARE(edit->text(), QString("Hauptq"));
+        const int bisher = takte;
+        QTRY_VERIFY(takte >= bisher + 3);
+        QVERIFY(grid->isHidden());
+
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTRY_VERIFY(!grid->isHidden());
+        QCOMPARE(grid->rowCount(), 101);
+        QCOMPARE(grid->item(0, 5)->text(), QString("Hauptstraße"));
+        QCOMPARE(grid->item(99, 5)->text(), QString("Hauptallee 197"));
+        QVERIFY(!gezeigt.isEmpty());
+        for (const auto& [text, zeilen] : std::as_const(gezeigt)) {
+            QList<QStringList> erwartet;
+            for (const QStringList& zeile : Strassenzeilen(text))
+                erwartet << zeile.mid(0, 6);
+            QVERIFY2(zeilen == erwartet, qPrintable("rows shown for " + text));
+        }
+    }
+
+    // The form is cleared (as F1 does) while the scan for the field's text runs: its rows
+    // are dropped when they come.
+    void rows_of_a_text_set_aside_without_a_key_are_dropped() {
+        Endlose_Stammdaten stammdaten(t.app);
+        QLineEdit* edit = Tippen(Einsatzfelder, 4, "Haupt");
+        QSignalSpy beendet(form->steuerung, &Nachschlage_Steuerung::Suche_Beendet);
+        edit->clear();
+        t.app.Stammdaten_DB->Hintergrund_Abwarten();
+        QTRY_COMPARE(beendet.count(), 1);
+        QVERIFY(form->grid->isHidden());
+    }
+
+    // A key that acts on the grid while the scan for the text in the field runs waits for
+    // its rows; when they do not come in time it acts as without a grid and no rows of
+    // another text are ever taken over.
+    void keys_on_the_grid_while_a_scan_runs_data() {
+        QTest::addColumn<bool>("geloescht");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("strasse");
+        QTest::addColumn<int>("fokus");
+        QTest::addColumn<int>("zeile");
+        QTest::newRow("Enter takes over the first row of the text")
+            << true << int(Qt::Key_Return) << "Hauptstraße" << 5 << -1;
+        QTest::newRow("Down moves to the second row of the text")
+            << true << int(Qt::Key_Down) << "Haupt" << 4 << 1;
+        QTest::newRow("Enter without rows in time moves on")
+            << false << int(Qt::Key_Return) << "Hauptq" << 5 << -1;
+    }
+    void keys_on_the_grid_while_a_scan_runs() {
+        QFETCH(bool, geloescht);
+        QFETCH(int, taste);
+        QFETCH(QString, strasse);
+        QFETCH(int, fokus);
+        QFETCH(int, zeile);
+        Endlose_Stammdaten stammdaten(t.app);
+        QLineEdit* edit = Tippen(Einsatzfelder, 4, "Hauptq");
+        if (geloescht)
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(form->grid->isHidden());
+        Taste(Qt::Key(taste));
+        QCOMPARE(form->Text(Einsatzfelder, 4), strasse);
+        QCOMPARE(QApplication::focusWidget(), form->Edit(Einsatzfelder, fokus));
+        QCOMPARE(form->Text(Einsatzfelder, 8),
+                 QString(strasse == "Hauptstraße" ? "Duderstadt" : ""));
+        if (zeile >= 0)
+            QCOMPARE(form->steuerung->Grid_Zeile(), zeile);
+        QCOMPARE(form->grid->isHidden(), zeile < 0);
+    }
+
     void keyboard_walk_takes_the_third_row_over() {
         Tippen(Einsatzfelder, 4, "Haupt");
         Autofill_Grid* grid = form->grid;
