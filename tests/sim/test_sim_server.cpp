@@ -288,6 +288,34 @@ private slots:
                     .arg(datei.size())));
     }
 
+    // The master database is cut short while it goes out to a slow client: the server closes
+    // the connection rather than send fewer bytes than it announced.
+    void database_cut_short_while_sent() {
+        constexpr qint64 Bytes = 32 * 1024 * 1024; // more than the sockets on the way hold
+        QFile datei(sim->Stammdaten_Pfad());
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(datei.write(QByteArray(Bytes, 'x')) == Bytes);
+        datei.close();
+        QTcpSocket socket;
+        socket.setReadBufferSize(4096); // reads nothing until the file is cut
+        QByteArray empfangen;
+        connect(&socket, &QTcpSocket::readyRead, this, [&] { empfangen += socket.readAll(); });
+        socket.connectToHost("127.0.0.1", sim->Port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(Anfrage_Bytes({MOBIL_GET_DB, Demo, Passwort_Demo}));
+        QTRY_VERIFY(
+            sim->Log().contains(QString("-> HIER_MOBIL_DATENBANK groesse=\"%1\"").arg(Bytes)));
+        QVERIFY(datei.resize(Bytes / 2));
+        socket.setReadBufferSize(0);
+        empfangen += socket.readAll();
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QAbstractSocket::UnconnectedState, 10000);
+        QVERIFY2(empfangen.size() < Bytes / 2 + 1000,
+                 qPrintable(QString::number(empfangen.size())));
+        QVERIFY(sim->Log().contains(
+            QString("!! Stammdatenbank endet %1 Bytes vor der angekündigten Größe")
+                .arg(Bytes / 2)));
+    }
+
     // Without --fast a person can watch the build steps: each comes about 0.1 s after the last.
     void database_build_steps_are_paced() {
         Sim_Prozess langsam({}, false);
