@@ -1,6 +1,8 @@
 // One keystroke of a lookup: the query (two for a street field) and filling the grid's
 // rows, on a master database of a million streets, with and without the search index;
-// before that, the start of the entry window on that database while its index is built.
+// before that, the start of the entry window on that database while its index is built or
+// checked, with typing into the street field meanwhile.
+#include "entry/caption_field.h"
 #include "entry/entry_form.h"
 #include "frame/application.h"
 #include "masterdata/autofill_grid.h"
@@ -15,6 +17,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -36,6 +39,42 @@ void Erzeugen() {
     uhr.start();
     Synthetische_Stammdaten(Datenbank_Pfad(), {1000000, 100000, 20000});
     std::fprintf(stderr, "generated %s in %lld ms\n", qPrintable(Datenbank_Pfad()), uhr.elapsed());
+}
+
+// Types the text into the street field as fast as events go while the search index is
+// not ready: the UI thread's time per keystroke (key press and release handled), then how
+// long after the last key the grid shows the rows of the whole text.
+QString Tippen_Messen(Form1& form, const QString& text) {
+    QWidget* feld = form.Feld(Einsatzfelder, 4)->Eingabe();
+    feld->setFocus();
+    qint64 summe = 0;
+    qint64 laengste = 0;
+    QElapsedTimer uhr;
+    for (const QChar zeichen : text) {
+        const auto taste = Qt::Key(zeichen.toUpper().unicode());
+        uhr.start();
+        for (const QEvent::Type art : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent ereignis(art, taste, Qt::NoModifier, QString(zeichen));
+            QCoreApplication::sendEvent(feld, &ereignis);
+        }
+        const qint64 dauer = uhr.nsecsElapsed();
+        summe += dauer;
+        laengste = std::max(laengste, dauer);
+        QCoreApplication::processEvents();
+    }
+    uhr.start();
+    QEventLoop warten;
+    QObject::connect(form.Grid(), &Autofill_Grid::Zeile_Gewechselt, &warten, &QEventLoop::quit);
+    QTimer::singleShot(120000, &warten, &QEventLoop::quit);
+    if (form.Grid()->isHidden())
+        warten.exec();
+    return QStringLiteral("typing \"%1\" meanwhile: UI thread %2 ms per keystroke on average, "
+                          "%3 ms at most, %4 rows shown %5 ms after the last key")
+        .arg(text)
+        .arg(summe / 1e6 / text.size(), 0, 'f', 3)
+        .arg(laengste / 1e6, 0, 'f', 3)
+        .arg(form.Grid()->isHidden() ? 0 : form.Grid()->rowCount())
+        .arg(uhr.elapsed());
 }
 
 // The entry window started on the database: how long until it is shown, then until its
@@ -63,9 +102,10 @@ void Start_Messen(const char* fall, Danach danach) {
                      fall, fenster, uhr.elapsed());
         return;
     }
+    const QString tippen = Tippen_Messen(form, Wenige_Treffer);
     const bool bereit = app.Stammdaten_DB && app.Stammdaten_DB->Suchindex_Abwarten();
-    std::fprintf(stderr, "start, %s: window shown after %lld ms, index %s %lld ms later\n", fall,
-                 fenster, bereit ? "ready" : "FAILED", uhr.elapsed());
+    std::fprintf(stderr, "start, %s: window shown after %lld ms, index %s %lld ms later; %s\n",
+                 fall, fenster, bereit ? "ready" : "FAILED", uhr.elapsed(), qPrintable(tippen));
 }
 
 struct Stammdaten {
