@@ -10,17 +10,21 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
+#include <csignal>
 #include <sqlite3.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 Sim_Prozess::Sim_Prozess(const QStringList& weitere_argumente, bool schnell, int deskriptoren) {
     QDir(m_Ordner.path()).mkdir("master");
-    if (deskriptoren > 0)
-        m_Prozess.setChildProcessModifier([deskriptoren] {
+    m_Prozess.setChildProcessModifier([deskriptoren] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL); // a test that crashes takes its server along
+        if (deskriptoren > 0) {
             const rlimit grenze{rlim_t(deskriptoren), rlim_t(deskriptoren)};
             setrlimit(RLIMIT_NOFILE, &grenze);
-        });
+        }
+    });
     m_Prozess.setStandardOutputFile(m_Ordner.filePath("sim.log"));
     QStringList argumente{"--listen",      "127.0.0.1:0", "--data",
                           m_Ordner.path(), "--masterdb",  Stammdaten_Pfad()};
