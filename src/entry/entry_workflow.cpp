@@ -205,5 +205,8 @@ void Form1::TP_Zeit_Schieben(int minuten) {
 }
 
 void Form1::Prefix_Speichern() {
-    m_App.Einstellungs_Datei().Prefix_Speichern(txt_Prefix->Text(), m_App.einstellungen);
+    const QString meldung =
+        m_App.Einstellungs_Datei().Prefix_Speichern(txt_Prefix->Text(), m_App.einstellungen);
+    if (!meldung.isEmpty())
+        m_App.meldungen.Zeigen(meldung, Symbol::Ausruf);
 }

@@ -3,26 +3,21 @@
 #include "frame/ansi_text.h"
 #include "frame/owner_only.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
-// The file's lines and, beside each, the end it had: CR LF, LF or CR (none for the last).
-struct Zeilen {
-    QStringList zeilen;
-    QStringList enden;
-    QString ende = QStringLiteral("\r\n"); // for new lines: the file's first line end
-};
+using namespace Qt::StringLiterals;
 
-Zeilen Datei_Zeilen(const QString& pfad) {
-    QFile datei(pfad);
+using Zeilen = Ini_Zeilen;
+
+Zeilen Text_Zeilen(const QString& text) {
     Zeilen z;
-    if (!datei.open(QIODevice::ReadOnly))
-        return z;
-    const QString text = Ansi_Text(datei.readAll());
     static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
     qsizetype anfang = 0;
     for (const QRegularExpressionMatch& m : zeilenende.globalMatch(text)) {
@@ -60,25 +55,40 @@ void Anhaengen(Zeilen& z, const QString& zeile) {
     z.enden << z.ende;
 }
 
-QString Abschnitt_Name(const QString& zeile) {
-    const QString t = zeile.trimmed();
+// The line helpers look at views of the lines: the lines of a large file are walked once per
+// key without a copy of any.
+QStringView Abschnitt_Name(QStringView zeile) {
+    const QStringView t = zeile.trimmed();
     if (!t.startsWith(u'['))
         return {};
     const qsizetype zu = t.indexOf(u']');
-    return zu > 0 ? t.mid(1, zu - 1).trimmed() : QString();
+    return zu > 0 ? t.mid(1, zu - 1).trimmed() : QStringView();
 }
 
-bool Ist_Abschnitt(const QString& zeile) {
+// Renames the file to the first free name pfad.zu_gross, pfad.zu_gross.2, …; the new name, or
+// empty when it could not be renamed.
+QString Beiseite_Legen(const QString& pfad) {
+    const QString stamm = pfad + u".zu_gross"_s;
+    for (int n = 1; n < 1000; ++n) {
+        const QString name = n == 1 ? stamm : stamm + u'.' + QString::number(n);
+        if (QFileInfo::exists(name))
+            continue;
+        return QFile::rename(pfad, name) ? name : QString();
+    }
+    return {};
+}
+
+bool Ist_Abschnitt(QStringView zeile) {
     return zeile.trimmed().startsWith(u'[');
 }
 
 // Key part of a KEY=value line, or empty for lines without "=".
-QString Schluessel_Von(const QString& zeile) {
+QStringView Schluessel_Von(QStringView zeile) {
     const qsizetype gleich = zeile.indexOf(u'=');
-    return gleich < 0 ? QString() : zeile.left(gleich).trimmed();
+    return gleich < 0 ? QStringView() : zeile.left(gleich).trimmed();
 }
 
-bool Gleich(const QString& a, const QString& b) {
+bool Gleich(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
@@ -109,7 +119,7 @@ Fundstelle Suchen(const QStringList& zeilen, const QString& abschnitt, const QSt
         } else if (im_abschnitt && Gleich(Schluessel_Von(zeilen[i]), schluessel)) {
             f.schluessel = i;
             break;
-        } else if (im_abschnitt && !zeilen[i].trimmed().isEmpty()) {
+        } else if (im_abschnitt && !QStringView(zeilen[i]).trimmed().isEmpty()) {
             f.einfuegen = i + 1;
         }
     }
@@ -118,10 +128,21 @@ Fundstelle Suchen(const QStringList& zeilen, const QString& abschnitt, const QSt
 
 } // namespace
 
+IniDatei::IniDatei(QString pfad) : m_Pfad(std::move(pfad)) {
+    QFile datei(m_Pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return;
+    if (datei.size() > Hoechste_Groesse) {
+        m_Zu_Gross = datei.size();
+        return;
+    }
+    m_Zeilen = Text_Zeilen(Ansi_Text(datei.readAll()));
+}
+
 QString IniDatei::Lesen(const QString& abschnitt, const QString& schluessel,
                         int max_zeichen) const {
     bool im_abschnitt = false;
-    for (const QString& zeile : Datei_Zeilen(m_Pfad).zeilen) {
+    for (const QString& zeile : m_Zeilen.zeilen) {
         if (Ist_Abschnitt(zeile)) {
             im_abschnitt = Gleich(Abschnitt_Name(zeile), abschnitt);
             continue;
@@ -132,9 +153,8 @@ QString IniDatei::Lesen(const QString& abschnitt, const QString& schluessel,
     return {};
 }
 
-bool IniDatei::Schreiben(const QString& abschnitt, const QString& schluessel,
-                         const QString& wert) const {
-    Zeilen z = Datei_Zeilen(m_Pfad);
+void IniDatei::Setzen(const QString& abschnitt, const QString& schluessel, const QString& wert) {
+    Zeilen& z = m_Zeilen;
     const QString neue_zeile = schluessel + u'=' + wert;
     const Fundstelle f = Suchen(z.zeilen, abschnitt, schluessel);
     if (f.schluessel >= 0) {
@@ -149,10 +169,29 @@ bool IniDatei::Schreiben(const QString& abschnitt, const QString& schluessel,
         Anhaengen(z, u'[' + abschnitt + u']');
         Anhaengen(z, neue_zeile);
     }
+}
+
+QString IniDatei::Speichern() const {
+    QString text;
+    if (m_Zu_Gross >= 0) {
+        const QString beiseite = Beiseite_Legen(m_Pfad);
+        if (beiseite.isEmpty())
+            return u"Die Einstellungsdatei ist größer als %1 Bytes und konnte nicht beiseitegelegt "
+                   u"werden; sie bleibt unverändert, die Einstellungen wurden nicht gespeichert:"
+                   u"\r\n%2"_s.arg(Hoechste_Groesse)
+                       .arg(QDir::toNativeSeparators(m_Pfad));
+        text = u"Die Einstellungsdatei war größer als %1 Bytes und wurde daher nicht gelesen. Sie "
+               u"ist unverändert aufbewahrt als:\r\n%2\r\n\r\n"_s.arg(Hoechste_Groesse)
+                   .arg(QDir::toNativeSeparators(beiseite));
+    }
     QSaveFile datei(m_Pfad);
-    if (!datei.open(QIODevice::WriteOnly))
-        return false;
-    datei.setPermissions(Nur_Eigentuemer);
-    datei.write(Datei_Text(z));
-    return datei.commit();
+    const bool geschrieben = datei.open(QIODevice::WriteOnly) &&
+                             datei.setPermissions(Nur_Eigentuemer) &&
+                             datei.write(Datei_Text(m_Zeilen)) >= 0 && datei.commit();
+    if (!geschrieben)
+        return text + u"Die Einstellungen konnten nicht gespeichert werden:\r\n%1\r\n%2"_s.arg(
+                          QDir::toNativeSeparators(m_Pfad), datei.errorString());
+    if (text.isEmpty())
+        return text;
+    return text + u"Die neuen Einstellungen stehen in:\r\n"_s + QDir::toNativeSeparators(m_Pfad);
 }

@@ -29,13 +29,15 @@ public:
     explicit Einstellungsdatei(QString settings_pfad) : m_Pfad(std::move(settings_pfad)) {}
 
     QString Einstellung_Lesen(const QString& schluessel) const;
-    void Einstellung_Schreiben(const QString& schluessel, const QString& wert) const;
+    // The writes return what the user must be told (a file kept aside, a failure), else empty.
+    QString Einstellung_Schreiben(const QString& schluessel, const QString& wert) const;
 
     void Einstellungen_Laden(Einstellungen& e) const;
-    // Writes the dialog's values in the order of the key table, then takes them over in memory.
-    void Einstellungen_Speichern(const Dialog_Einstellungen& d, Einstellungen& e) const;
+    // Sets the dialog's values in the order of the key table and writes the file once, then
+    // takes them over in memory.
+    QString Einstellungen_Speichern(const Dialog_Einstellungen& d, Einstellungen& e) const;
     // The prefix button: Prefix_Wert := text, stored under PREFIX.
-    void Prefix_Speichern(const QString& prefix, Einstellungen& e) const;
+    QString Prefix_Speichern(const QString& prefix, Einstellungen& e) const;
 
 private:
     QString m_Pfad;

@@ -178,7 +178,10 @@ void Form2::Speichern() {
     d.Vorbelegen = Opt_EOrt(1)->isChecked();
     for (int i = 0; i < 12; ++i)
         d.Vorbeleg_Werte[i] = Text1(3 + i)->text();
-    m_App.Einstellungs_Datei().Einstellungen_Speichern(d, m_App.einstellungen);
+    const QString meldung =
+        m_App.Einstellungs_Datei().Einstellungen_Speichern(d, m_App.einstellungen);
+    if (!meldung.isEmpty())
+        m_App.meldungen.Zeigen(meldung, Symbol::Ausruf);
     accept();
 }
 

@@ -4,6 +4,8 @@
 #include "support/files.h"
 #include "support/temp_app.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -69,6 +71,90 @@ private slots:
         }
         t.app.Einstellungs_Datei().Einstellung_Schreiben("PASSWORT", "geheim");
         QVERIFY(Nur_Eigentuemer_Datei(pfad));
+    }
+
+    // A file near the size bound is read once per load and written once per save: both stay
+    // quick however many keys they take.
+    void large_file_is_parsed_once() {
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Settings_Pfad();
+        QByteArray inhalt = "[MOBIL]\r\n";
+        while (inhalt.size() < (1 << 20) - 4096)
+            inhalt += "FUELLUNG=_\tx_ENDEZEICHEN\r\n";
+        inhalt += "LOGIN=_\twache_ENDEZEICHEN\r\n";
+        QVERIFY(inhalt.size() <= (1 << 20));
+        QVERIFY(Datei_Schreiben(pfad, inhalt));
+        QElapsedTimer uhr;
+        uhr.start();
+        Starten(t.app);
+        const qint64 laden = uhr.restart();
+        Dialog_Einstellungen d;
+        d.Login = "rw1";
+        t.app.Einstellungs_Datei().Einstellungen_Speichern(d, t.app.einstellungen);
+        const qint64 speichern = uhr.elapsed();
+        QCOMPARE(t.app.einstellungen.Login, "rw1");
+        QVERIFY2(laden < 200 && speichern < 200,
+                 qPrintable(QStringLiteral("%1 ms, %2 ms").arg(laden).arg(speichern)));
+        Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Login, "rw1");
+    }
+
+    // A file beyond 1 MiB is no settings file: it reads as defaults, and a save keeps it
+    // unchanged under a free name beside it, writes the new settings and says so.
+    void oversized_file_data() {
+        QTest::addColumn<qsizetype>("groesse");
+        QTest::addColumn<QStringList>("belegt"); // names beside it that are taken
+        QTest::addColumn<QString>("beiseite");   // where it is kept; empty: it is read
+        QTest::newRow("1 MiB") << qsizetype(1 << 20) << QStringList{} << QString();
+        QTest::newRow("1 MiB and a byte")
+            << qsizetype((1 << 20) + 1) << QStringList{} << "settings.dat.zu_gross";
+        QTest::newRow("name taken")
+            << qsizetype((1 << 20) + 1) << QStringList{"settings.dat.zu_gross"}
+            << "settings.dat.zu_gross.2";
+    }
+    void oversized_file() {
+        QFETCH(qsizetype, groesse);
+        QFETCH(QStringList, belegt);
+        QFETCH(QString, beiseite);
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Settings_Pfad();
+        QByteArray inhalt = "[MOBIL]\r\nLOGIN=_\twache_ENDEZEICHEN\r\n;";
+        inhalt += QByteArray(groesse - inhalt.size(), 'x');
+        QVERIFY(Datei_Schreiben(pfad, inhalt));
+        for (const QString& name : belegt)
+            QVERIFY(Datei_Schreiben(t.daten.filePath(name), "alt"));
+        Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Login, beiseite.isEmpty() ? "wache" : "");
+        if (beiseite.isEmpty())
+            return;
+        Dialog_Einstellungen d;
+        d.Login = "rw1";
+        const QString meldung =
+            t.app.Einstellungs_Datei().Einstellungen_Speichern(d, t.app.einstellungen);
+        const QString ziel = t.daten.filePath(beiseite);
+        QCOMPARE(meldung,
+                 QString::fromUtf8("Die Einstellungsdatei war größer als 1048576 Bytes und wurde "
+                                   "daher nicht gelesen. Sie ist unverändert aufbewahrt als:\r\n") +
+                     QDir::toNativeSeparators(ziel) +
+                     "\r\n\r\nDie neuen Einstellungen stehen in:\r\n" +
+                     QDir::toNativeSeparators(pfad));
+        QCOMPARE(Datei_Lesen(ziel), inhalt);
+        for (const QString& name : belegt)
+            QCOMPARE(Datei_Lesen(t.daten.filePath(name)), "alt");
+        Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Login, "rw1");
+        QVERIFY(Nur_Eigentuemer_Datei(pfad));
+    }
+
+    // A save that cannot be written says why instead of failing silently.
+    void failed_write_is_told() {
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Settings_Pfad();
+        QVERIFY(QDir().mkpath(pfad)); // a folder where the file should be
+        const QString meldung = t.app.Einstellungs_Datei().Einstellung_Schreiben("LOGIN", "x");
+        QVERIFY2(meldung.startsWith("Die Einstellungen konnten nicht gespeichert werden:\r\n" +
+                                    QDir::toNativeSeparators(pfad) + "\r\n"),
+                 qPrintable(meldung));
     }
 
     void values_read_back_data() {

@@ -2,6 +2,7 @@
 #include "link/connection.h"
 #include "loopback_server.h"
 #include "settings_dialog/settings_form.h"
+#include "support/files.h"
 #include "support/pointer.h"
 #include "support/temp_app.h"
 
@@ -236,6 +237,24 @@ private slots:
         QCOMPARE(e.Passwort, "Gehe1m!");
         QCOMPARE(e.Vorbeleg_Aktiv, qint16(option));
         QCOMPARE(e.Vorbeleg_Werte[11], "F14");
+    }
+
+    // A settings file too large to be read is kept aside by the save, which says so.
+    void saving_over_an_oversized_file_says_so() {
+        Umgebung u;
+        const QString pfad = u.t.app.ordner.Settings_Pfad();
+        const QByteArray alt((1 << 20) + 1, ';');
+        QVERIFY(Datei_Schreiben(pfad, alt));
+        Form2 f(u.t.app, u.verbindung);
+        Tippen(f.Text1(1), "max");
+        QTest::mouseClick(f.cmd_save(), Qt::LeftButton);
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        QCOMPARE(u.t.meldungen.eintraege.size(), 1);
+        QVERIFY(u.t.meldungen.eintraege[0].text.startsWith(
+            "Die Einstellungsdatei war größer als 1048576 Bytes"));
+        QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+        QCOMPARE(Datei_Lesen(pfad + ".zu_gross"), alt);
+        QCOMPARE(u.t.app.Einstellungs_Datei().Einstellung_Lesen("LOGIN"), "max");
     }
 
     // "&Schließen" and the window's close box both drop what was typed.
