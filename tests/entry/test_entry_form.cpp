@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -421,6 +422,34 @@ private slots:
         f.form->Setze_Text(E, 11, "Sturz");
         senden(std::nullopt); // another content after the time-out: no question
         QCOMPARE(server.Verbindungen, 3);
+    }
+
+    // An answer past 1 MiB ends the waiting send at once, long before its time limit: the
+    // strip shows it unconfirmed and the user is told of both.
+    void oversized_answer_ends_the_waiting_send() {
+        using Z = Hinweisstreifen::Sendezustand;
+        Formtest f;
+        Testserver server;
+        f.An_Server(server);
+        f.form->Setze_Text(E, 4, "Markt");
+        f.form->Setze_Text(E, 11, "Sturz");
+        f.Eingabe(E, 4)->setFocus();
+        f.Taste(Qt::Key_F3);
+        QTRY_VERIFY(!Teile(server).isEmpty());
+        QCOMPARE(f.form->Streifen()->Zustand(), Z::Wartet);
+        QElapsedTimer uhr;
+        uhr.start();
+        server.Gegenstelle()->write(Ansi_Bytes(Protokoll::Nachricht_Start + "ANTWORT_ERZEUGT\t") +
+                                    QByteArray(2 << 20, '7'));
+        QTRY_COMPARE(f.form->Streifen()->Zustand(), Z::Fehlgeschlagen);
+        QTRY_COMPARE(f.t.meldungen.eintraege.size(), 2);
+        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(f.t.meldungen.eintraege[0].text,
+                 "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen "
+                 "und die Verbindung getrennt.");
+        QVERIFY(f.t.meldungen.eintraege[1].text.startsWith(
+            "ZORNA hat den um 14:03:22 gesendeten Einsatz nicht bestätigt."));
+        QVERIFY(!QFile::exists(f.t.app.ordner.Log_Pfad()));
     }
 
     // F3 asks before a date or time that is none goes out, naming the fields; No is the default.
