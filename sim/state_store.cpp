@@ -2,6 +2,7 @@
 
 #include "link/protocol.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -89,6 +90,8 @@ Zustands_DB::~Zustands_DB() {
 
 bool Zustands_DB::Oeffnen(const QString& pfad, QString& fehler) {
     if (sqlite3_open(pfad.toUtf8().constData(), &m_Db) == SQLITE_OK) {
+        // It holds patient data: its owner's alone, and SQLite gives its journal the same.
+        QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3_busy_timeout(m_Db, 2000);
         if (sqlite3_exec(m_Db, Schema().toUtf8().constData(), nullptr, nullptr, nullptr) ==
             SQLITE_OK)

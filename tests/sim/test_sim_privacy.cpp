@@ -86,11 +86,18 @@ private slots:
         QCOMPARE(log.count(Name), namen_im_log ? 7 : 0);
     }
 
-    // The users file holds passwords: only its owner may read it.
-    void users_file_is_private() {
+    // The users file holds passwords, the state database patient data: only their owner may
+    // read them.
+    void files_are_private_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("users") << "benutzer.txt";
+        QTest::newRow("state") << "zustand.db3";
+    }
+    void files_are_private() {
+        QFETCH(QString, datei);
         Sim_Prozess sim;
         QVERIFY(sim.Laeuft());
-        QCOMPARE(QFile::permissions(sim.Ordner() + "/benutzer.txt") &
+        QCOMPARE(QFile::permissions(sim.Ordner() + "/" + datei) &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions{});
     }
