@@ -8,6 +8,7 @@
 #include "link/protocol.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace {
 
@@ -215,11 +216,13 @@ void Antwortverteiler::Antwort_Zu_Gross(bool datenbank, qint64 grenze) {
     m_Socket_Schliessen();
     if (datenbank && m_Fenster)
         m_Fenster->Fortschritt_Wert(0);
+    const QString menge =
+        QLocale(QLocale::German).formattedDataSize(grenze, 0, QLocale::DataSizeIecFormat);
     const QString meldung =
         datenbank ? u"Die Übertragung der Stammdatenbank wurde abgebrochen: ZORNA sendet mehr als "
-                    u"%1 Bytes.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch."_s.arg(grenze)
-                  : u"ZORNA hat eine Antwort von mehr als %1 Bytes gesendet. Sie wurde verworfen "
-                    u"und die Verbindung getrennt."_s.arg(grenze);
+                    u"%1.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch."_s.arg(menge)
+                  : u"ZORNA hat eine Antwort von mehr als %1 gesendet. Sie wurde verworfen "
+                    u"und die Verbindung getrennt."_s.arg(menge);
     if (Verworfen_Melden)
         Verworfen_Melden(meldung);
     else

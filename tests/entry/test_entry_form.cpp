@@ -445,7 +445,7 @@ private slots:
         QTRY_COMPARE(f.t.meldungen.eintraege.size(), 2);
         QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
         QCOMPARE(f.t.meldungen.eintraege[0].text,
-                 "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen "
+                 "ZORNA hat eine Antwort von mehr als 1 MiB gesendet. Sie wurde verworfen "
                  "und die Verbindung getrennt.");
         QVERIFY(f.t.meldungen.eintraege[1].text.startsWith(
             "ZORNA hat den um 14:03:22 gesendeten Einsatz nicht bestätigt."));

@@ -139,7 +139,7 @@ private slots:
         QTRY_COMPARE(a.v.Zustand(), int(Winsock_Klein::Geschlossen));
         QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
         QCOMPARE(a.Meldungen(),
-                 QStringList{"ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie "
+                 QStringList{"ZORNA hat eine Antwort von mehr als 1 MiB gesendet. Sie "
                              "wurde verworfen und die Verbindung getrennt."});
         QVERIFY(a.t.app.antwort.Empfangs_Puffer.isEmpty());
     }

@@ -250,11 +250,11 @@ private slots:
         QTest::addColumn<bool>("uebernommen");
         QTest::addColumn<QString>("meldung");
         const QString antwort = QStringLiteral(
-            "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen und "
+            "ZORNA hat eine Antwort von mehr als 1 MiB gesendet. Sie wurde verworfen und "
             "die Verbindung getrennt.");
         const QString datenbank = QString::fromUtf8(
             "Die Übertragung der Stammdatenbank wurde abgebrochen: ZORNA sendet mehr als "
-            "2147483648 Bytes.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
+            "2 GiB.\r\nDie bisherige Stammdatenbank bleibt in Gebrauch.");
         QTest::newRow("answer") << false << (qint64(1) << 20) << false << antwort;
         QTest::newRow("database") << true << (qint64(1) << 31) << false << datenbank;
         QTest::newRow("answer, message taken") << false << (qint64(1) << 20) << true << antwort;

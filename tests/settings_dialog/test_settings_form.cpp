@@ -375,7 +375,7 @@ private slots:
         const qint64 dauer = uhr.elapsed();
         QCOMPARE(u.t.meldungen.eintraege.size(), 1);
         QCOMPARE(u.t.meldungen.eintraege[0].text,
-                 "ZORNA hat eine Antwort von mehr als 1048576 Bytes gesendet. Sie wurde verworfen "
+                 "ZORNA hat eine Antwort von mehr als 1 MiB gesendet. Sie wurde verworfen "
                  "und die Verbindung getrennt.");
         QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
         QVERIFY2(dauer < 3000, qPrintable(QString::number(dauer)));
