@@ -1,5 +1,7 @@
 #include "fixture.h"
 
+#include "masterdata/lookup.h"
+
 #include <QFile>
 #include <QtTest>
 #include <sqlite3.h>
@@ -96,3 +98,13 @@ INSERT INTO dispo_fahrzeuge VALUES (1, 'Rettung Göttingen 1/83-1', 'RTW', 'Ween
 CREATE TABLE tab_Arztnamen (id INTEGER PRIMARY KEY, Name TEXT, Fachrichtung TEXT, Ort TEXT);
 INSERT INTO tab_Arztnamen VALUES (1, 'Dr. Anna Becker', 'Anästhesie', 'Göttingen');
 )sql";
+
+QList<QList<QStringList>> Alle_Zeilen(const std::shared_ptr<Datenbank>& db,
+                                      const QStringList& texte) {
+    QList<QList<QStringList>> alle;
+    for (const QString& text : texte) {
+        for (const Nachschlagefeld& feld : Nachschlagefelder())
+            alle << Nachschlage_Zeilen(db, feld, text).value_or(QList<QStringList>{});
+    }
+    return alle;
+}

@@ -2,12 +2,20 @@
 
 #include "entry/record_access.h"
 
+#include <QList>
 #include <QMap>
 #include <QPair>
 #include <QStringList>
+#include <memory>
+
+class Datenbank;
 
 // Writes a fresh SQLite file from SQL text (tests only; the program never writes it).
 void Datenbank_Anlegen(const QString& pfad, const QString& sql);
+
+// The rows of every lookup field for each of the texts, in that order.
+QList<QList<QStringList>> Alle_Zeilen(const std::shared_ptr<Datenbank>& db,
+                                      const QStringList& texte);
 
 // The small master database the lookup tests walk.
 extern const char* const Fixture_Sql;

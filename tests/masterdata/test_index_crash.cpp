@@ -1,3 +1,4 @@
+#include "fixture.h"
 #include "masterdata/database.h"
 #include "masterdata/lookup.h"
 #include "synthetic_db.h"
@@ -10,16 +11,6 @@
 namespace {
 
 const QStringList Stichproben = {"Zwetschgen", "straße", "Li#we", "e#e", "Zw", "st"};
-
-// The rows of every lookup field for the sample texts.
-QList<QList<QStringList>> Alle_Zeilen(const std::shared_ptr<Datenbank>& db) {
-    QList<QList<QStringList>> alle;
-    for (const QString& text : Stichproben) {
-        for (const Nachschlagefeld& feld : Nachschlagefelder())
-            alle << Nachschlage_Zeilen(db, feld, text).value_or(QList<QStringList>{});
-    }
-    return alle;
-}
 
 QString Neu_Pfad(const QString& datenbank) {
     return Suchindex_Pfad(datenbank) + QStringLiteral(".neu");
@@ -52,7 +43,7 @@ private slots:
         Synthetische_Stammdaten(vorlage, {60000, 5000, 2000});
         auto ohne_index = std::make_shared<Datenbank>();
         QVERIFY(ohne_index->Oeffnen(vorlage));
-        erwartet = Alle_Zeilen(ohne_index);
+        erwartet = Alle_Zeilen(ohne_index, Stichproben);
         QProcess kind;
         Bau_Starten(kind, vorlage, false);
         QVERIFY(kind.waitForFinished(300000));
@@ -94,7 +85,7 @@ private slots:
         QVERIFY(db->Suchindex_Abwarten());
         for (const char* tabelle : {"tab_straszen", "tab_objekte", "tab_orte"})
             QVERIFY(db->Indiziert(tabelle));
-        QVERIFY(Alle_Zeilen(db) == erwartet);
+        QVERIFY(Alle_Zeilen(db, Stichproben) == erwartet);
         // A build removes what the killed one left; a sound index is used as it is.
         if (!alter_index)
             QVERIFY(!QFileInfo::exists(neu.filePath()));

@@ -1,3 +1,4 @@
+#include "fixture.h"
 #include "masterdata/database.h"
 #include "masterdata/lookup.h"
 #include "synthetic_db.h"
@@ -10,16 +11,6 @@
 namespace {
 
 const QStringList Stichproben = {"Zwetschgen", "Li#we", "e#e", "Zw", "st"};
-
-// The rows of every lookup field for the sample texts.
-QList<QList<QStringList>> Alle_Zeilen(const std::shared_ptr<Datenbank>& db) {
-    QList<QList<QStringList>> alle;
-    for (const QString& text : Stichproben) {
-        for (const Nachschlagefeld& feld : Nachschlagefelder())
-            alle << Nachschlage_Zeilen(db, feld, text).value_or(QList<QStringList>{});
-    }
-    return alle;
-}
 
 void Sql_Ausfuehren(const QString& pfad, const char* sql) {
     sqlite3* db = nullptr;
@@ -224,7 +215,7 @@ private slots:
     }
     void damaged_index_is_rebuilt() {
         QFETCH(Schaden, schaden);
-        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index);
+        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index, Stichproben);
         QTemporaryDir kopie;
         const QString pfad = kopie.filePath("Stammdaten.db3");
         QVERIFY(QFile::copy(ordner.filePath("Stammdaten.db3"), pfad));
@@ -237,14 +228,14 @@ private slots:
         db = std::make_shared<Datenbank>();
         QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
         QVERIFY(db->Suchindex_Abwarten());
-        QCOMPARE(Alle_Zeilen(db), erwartet);
+        QCOMPARE(Alle_Zeilen(db, Stichproben), erwartet);
         QVERIFY2(db->Indiziert("tab_straszen"), "an index query failed after the check");
     }
 
     // The cache breaks while in use: the failing query is answered by the plain statement
     // at once, and the cache is built anew.
     void index_failing_in_use_falls_back_and_is_rebuilt() {
-        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index);
+        const QList<QList<QStringList>> erwartet = Alle_Zeilen(ohne_index, Stichproben);
         QTemporaryDir kopie;
         const QString pfad = kopie.filePath("Stammdaten.db3");
         QVERIFY(QFile::copy(ordner.filePath("Stammdaten.db3"), pfad));
@@ -252,10 +243,10 @@ private slots:
         QVERIFY(db->Oeffnen(pfad, Suchindex_Plan()));
         QVERIFY(db->Suchindex_Abwarten());
         Beschaedigen(Suchindex_Pfad(pfad), Schaden::Tabelle_Entfernt);
-        QCOMPARE(Alle_Zeilen(db), erwartet);
+        QCOMPARE(Alle_Zeilen(db, Stichproben), erwartet);
         QVERIFY(db->Suchindex_Abwarten());
         QVERIFY(db->Indiziert("tab_straszen"));
-        QCOMPARE(Alle_Zeilen(db), erwartet);
+        QCOMPARE(Alle_Zeilen(db, Stichproben), erwartet);
     }
 
     // The master file changed in place, its size and time as before: the cache no longer
