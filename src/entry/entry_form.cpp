@@ -36,6 +36,7 @@ Form1::Form1(Anwendung& app, Form1_Anschluesse anschluesse, QWidget* parent)
 // reach a form that is half destroyed.
 Form1::~Form1() {
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     for (const auto& [schluessel, feld] : m_Felder)
         disconnect(feld, nullptr, this, nullptr);
 }

@@ -77,6 +77,11 @@ public:
 
 Einsatzversand::Einsatzversand(Anwendung& app, QObject* parent) : QObject(parent), m_App(app) {}
 
+// The sends go first, while this object is whole: closing their connections notifies it.
+Einsatzversand::~Einsatzversand() {
+    qDeleteAll(findChildren<Sendung*>(Qt::FindDirectChildrenOnly));
+}
+
 QString Einsatzversand::Wartegrund() const {
     QString grund;
     for (const Sendung* s : m_Offen)

@@ -34,6 +34,7 @@ public:
     enum class Ergebnis { Gesendet, Keine_Verbindung, Belegt };
 
     explicit Einsatzversand(Anwendung& app, QObject* parent = nullptr);
+    ~Einsatzversand() override;
 
     // A send is still connecting or handing its request over.
     bool Beschaeftigt() const { return m_Im_Senden != nullptr; }
