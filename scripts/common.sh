@@ -3,8 +3,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
+ASAN_BUILD="$ROOT/build-asan"
 PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-svg-dev libsqlite3-dev sqlite3
-          fonts-liberation libbenchmark-dev qt6-translations-l10n locales)
+          fonts-liberation libbenchmark-dev qt6-translations-l10n locales clang libclang-rt-14-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -38,4 +39,21 @@ build() {
     else
         cmake --build "$BUILD" -j "$(nproc)"
     fi
+}
+
+# build_sanitized [target...]: the same with clang, AddressSanitizer and UBSan, into build-asan/.
+build_sanitized() {
+    cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DZORNA_SANITIZE=ON >/dev/null
+    if [ $# -gt 0 ]; then
+        cmake --build "$ASAN_BUILD" -j "$(nproc)" --target "$@"
+    else
+        cmake --build "$ASAN_BUILD" -j "$(nproc)"
+    fi
+}
+
+# Any finding of the sanitizers, a leak included, ends the program with an error.
+sanitizer_env() {
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }

@@ -1,7 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; non-zero exit on any failure.
+# Installs what is missing, builds, and runs every test; then runs them again built with
+# AddressSanitizer and UBSan. Non-zero exit on any failure or finding.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing
 build
-cd "$BUILD"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+(cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
+
+# ohne TEST FUNCTION...: runs the test with every test function but those named.
+ohne() {
+    local test="$1"
+    shift
+    local funktionen
+    mapfile -t funktionen < <("tests/$test" -functions | sed 's/()$//' |
+                             grep -vxF "$(printf '%s\n' "$@")")
+    [ ${#funktionen[@]} -gt 0 ] || { echo "$test lists no test functions"; return 1; }
+    "tests/$test" "${funktionen[@]}"
+}
+
+build_sanitized
+sanitizer_env
+export QT_QPA_PLATFORM=offscreen
+cd "$ASAN_BUILD"
+# Test functions that cannot run here: idle_connections runs zorna-sim out of file descriptors,
+# and UBSan's type check needs one (a pipe) to read an object's type, so it reports a sound
+# object as broken; the other two hold a fixed time bound that the sanitizers' slowdown
+# sometimes exceeds.
+declare -A ausser=([test_sim_robustness]=idle_connections
+                   [test_autofill_grid]=keys_on_the_grid_while_a_scan_runs
+                   [test_settings]=large_file_is_parsed_once)
+ctest --output-on-failure -j "$(nproc)" -E "^($(IFS='|'; echo "${!ausser[*]}"))\$"
+for test in "${!ausser[@]}"; do
+    ohne "$test" ${ausser[$test]}
+done
