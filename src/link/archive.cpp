@@ -9,13 +9,28 @@
 
 #include <QFile>
 
+namespace {
+
+// The file's last line lacks its CR (LF) end, as after a write cut short: a record appended
+// to it would join that line.
+bool Letzte_Zeile_Offen(QFile& datei) {
+    if (datei.size() == 0 || !datei.seek(qMax<qint64>(0, datei.size() - 2)))
+        return false;
+    const QByteArray schluss = datei.read(2);
+    return !schluss.endsWith('\r') && !schluss.endsWith("\r\n");
+}
+
+} // namespace
+
 void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile) {
     QFile datei(app.ordner.Log_Pfad());
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!datei.open(QIODevice::ReadWrite | QIODevice::Append))
         return;
     datei.setPermissions(Nur_Eigentuemer);
-    datei.write(Ansi_Bytes(QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
-                           Protokoll::Feldtrenner + zeile + QStringLiteral("\r\n")));
+    const QString anfang = Letzte_Zeile_Offen(datei) ? QStringLiteral("\r\n") : QString();
+    datei.write(Ansi_Bytes(anfang + QString::number(id) + Protokoll::Feldtrenner +
+                           QString::number(lnr) + Protokoll::Feldtrenner + zeile +
+                           QStringLiteral("\r\n")));
     datei.flush();
 }
 

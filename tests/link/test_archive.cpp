@@ -129,6 +129,31 @@ private slots:
         QCOMPARE(Archiv_Lesen(f.fileName(), false, Heute).value(0), Zeile(12, Heute));
     }
 
+    // A record written after a last line without its end (a write cut short) is a row of its
+    // own; a file that ends its lines gains no empty line.
+    void record_after_an_open_last_line_data() {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<QByteArray>("trenner");
+        const QByteArray zeile = "3\t20240003\t05.12.2026 09:00";
+        QTest::newRow("cut short") << zeile << QByteArray("\r\n");
+        QTest::newRow("ended by LF alone") << zeile + "\n" << QByteArray("\r\n");
+        QTest::newRow("ended by CR LF") << zeile + "\r\n" << QByteArray();
+        QTest::newRow("ended by CR") << zeile + "\r" << QByteArray();
+        QTest::newRow("one character") << QByteArray("3") << QByteArray("\r\n");
+    }
+    void record_after_an_open_last_line() {
+        QFETCH(QByteArray, vorher);
+        QFETCH(QByteArray, trenner);
+        Test_Anwendung t;
+        const QString pfad = t.app.ordner.Log_Pfad();
+        QVERIFY(Datei_Schreiben(pfad, vorher));
+        Archiv_Schreiben(t.app, 4711, 12, "x");
+        QCOMPARE(Datei_Lesen(pfad), vorher + trenner + "12\t4711\tx\r\n");
+        const QList<QStringList> zeilen = Archiv_Lesen(pfad, true, Heute);
+        QCOMPARE(zeilen.size(), 2);
+        QCOMPARE(zeilen[1].value(0), "12");
+    }
+
     // The archive holds patient data: written for its owner alone, and an archive open to
     // others is narrowed by the next record.
     void archive_is_the_owners_alone() {
