@@ -41,10 +41,11 @@ build() {
     fi
 }
 
-# build_sanitized [target...]: the same with clang, AddressSanitizer and UBSan, into build-asan/.
+# build_sanitized [target...]: the same with clang, AddressSanitizer and UBSan, plus the fuzz
+# targets, into build-asan/.
 build_sanitized() {
     cmake -S "$ROOT" -B "$ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DZORNA_SANITIZE=ON >/dev/null
+        -DCMAKE_CXX_COMPILER=clang++ -DZORNA_SANITIZE=ON -DZORNA_FUZZ=ON >/dev/null
     if [ $# -gt 0 ]; then
         cmake --build "$ASAN_BUILD" -j "$(nproc)" --target "$@"
     else
@@ -56,4 +57,15 @@ build_sanitized() {
 sanitizer_env() {
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+}
+
+# fuzz TARGET SECONDS CORPUS: runs a fuzz target on CORPUS (which it extends) for SECONDS,
+# seeded from fuzz/corpus/TARGET; an input that finds a fault is kept in build-asan/fuzz/.
+fuzz() {
+    local ziel="$1" sekunden="$2" korpus="$3"
+    mkdir -p "$korpus"
+    cp -r "$ROOT/fuzz/corpus/$ziel/." "$korpus"
+    sanitizer_env
+    "$ASAN_BUILD/fuzz/$ziel" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=4096 \
+        -artifact_prefix="$ASAN_BUILD/fuzz/$ziel-" "$korpus"
 }

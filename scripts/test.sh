@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; then runs them again built with
-# AddressSanitizer and UBSan. Non-zero exit on any failure or finding.
+# AddressSanitizer and UBSan, and each fuzz target for a few seconds on a copy of its corpus.
+# Non-zero exit on any failure or finding.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}"
 install_missing
 build
 (cd "$BUILD" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)")
@@ -32,3 +34,21 @@ ctest --output-on-failure -j "$(nproc)" -E "^($(IFS='|'; echo "${!ausser[*]}"))\
 for test in "${!ausser[@]}"; do
     ohne "$test" ${ausser[$test]}
 done
+
+bestanden=0
+gescheitert=0
+for ordner in "$ROOT"/fuzz/corpus/*/; do
+    ziel="$(basename "$ordner")"
+    korpus="$(mktemp -d)"
+    if fuzz "$ziel" "$FUZZ_SECONDS" "$korpus" >"fuzz/$ziel.log" 2>&1; then
+        bestanden=$((bestanden + 1))
+        echo "$ziel: $(grep -o 'Done [0-9]* runs' "fuzz/$ziel.log")"
+    else
+        gescheitert=$((gescheitert + 1))
+        echo "$ziel: FINDING"
+        tail -n 60 "fuzz/$ziel.log"
+    fi
+    rm -rf "$korpus"
+done
+echo "fuzz: $bestanden passed, $gescheitert failed"
+[ "$gescheitert" -eq 0 ]
