@@ -27,7 +27,6 @@ struct Umgebung {
     QTemporaryDir ordner;
     Benutzerliste benutzer{ordner.filePath(QStringLiteral("benutzer.txt"))};
     QString stammdaten = ordner.filePath(QStringLiteral("Stammdaten.db3"));
-    QString zustand = ordner.filePath(QStringLiteral("zustand.db3"));
     QSet<QByteArray> schluessel;
 
     Umgebung() {
@@ -72,10 +71,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Umgebung& u = Welt();
-    QFile::remove(u.zustand);
     Zustands_DB zustand;
     QString fehler;
-    Pruefen(zustand.Oeffnen(u.zustand, fehler), "cannot open the state database");
+    Pruefen(zustand.Oeffnen(QStringLiteral(":memory:"), fehler), "cannot open the state database");
     Sim_Zentrale zentrale(u.benutzer, zustand, u.stammdaten, true);
 
     Eingabe ein(data, size);
