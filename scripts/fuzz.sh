@@ -4,7 +4,7 @@
 # An input that finds a fault is written to build-asan/fuzz/TARGET-crash-... ; run the target
 # with that file as its argument to see the fault again.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-[ $# -ge 1 ] || { echo "usage: $0 TARGET [SECONDS]; targets: $(ls "$ROOT/fuzz/corpus")"; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 TARGET [SECONDS]; targets: $(ls "$ROOT/fuzz/corpus" | tr "\n" " ")"; exit 2; }
 install_missing
 build_sanitized "$1"
 fuzz "$1" "${2:-600}" "$ASAN_BUILD/fuzz/corpus-$1"
