@@ -291,7 +291,9 @@ private slots:
     // The master database is cut short while it goes out to a slow client: the server closes
     // the connection rather than send fewer bytes than it announced.
     void database_cut_short_while_sent() {
-        constexpr qint64 Bytes = 32 * 1024 * 1024; // more than the sockets on the way hold
+        // Half of it is more than the sockets on the way hold: Linux lets a loopback receive
+        // buffer grow to 32 MiB, the send buffer to 4 MiB.
+        constexpr qint64 Bytes = 96 * 1024 * 1024;
         QFile datei(sim->Stammdaten_Pfad());
         QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(datei.write(QByteArray(Bytes, 'x')) == Bytes);
