@@ -2,9 +2,10 @@
 // them back.
 //
 // Input: byte 0 (bit 0: pre-fill on), then server, login, password and the twelve pre-fill
-// values, each ended by "\n", then the file's former content; all Windows-1252. A value that
-// holds CR, the wrapping's end word or more than 300 characters cannot travel and is left out
-// of the check; everything else loads back as saved, and PREFIX keeps its value.
+// values, each ended by "\n", then the file's former content; all Windows-1252. PREFIX always
+// keeps its value. A value that holds CR (saved as a blank), the wrapping's end word or more
+// than 300 characters cannot travel unchanged and is left out of the check; everything else
+// loads back as saved.
 #include "fuzz_support.h"
 
 #include "frame/ansi_text.h"
@@ -51,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Einstellungen g;
     datei.Einstellungen_Laden(g);
+    Pruefen(g.Prefix_Wert == prefix, "saving the dialog changed PREFIX");
     if (!tragbar)
         return 0;
-    Pruefen(g.Prefix_Wert == prefix, "saving the dialog changed PREFIX");
     Pruefen(g.Server_Host ==
                 (d.Server_Host.isEmpty() ? QStringLiteral("localhost") : d.Server_Host),
             "server does not load back");

@@ -155,7 +155,10 @@ QString IniDatei::Lesen(const QString& abschnitt, const QString& schluessel,
 
 void IniDatei::Setzen(const QString& abschnitt, const QString& schluessel, const QString& wert) {
     Zeilen& z = m_Zeilen;
-    const QString neue_zeile = schluessel + u'=' + wert;
+    // A line break would end the line inside the value and make its rest a line of its own.
+    QString einzeilig = wert;
+    einzeilig.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString neue_zeile = schluessel + u'=' + einzeilig;
     const Fundstelle f = Suchen(z.zeilen, abschnitt, schluessel);
     if (f.schluessel >= 0) {
         z.zeilen[f.schluessel] = neue_zeile;

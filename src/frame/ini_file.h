@@ -25,7 +25,8 @@ public:
     // The value of key in section, at most max_zeichen characters; empty when absent.
     QString Lesen(const QString& abschnitt, const QString& schluessel, int max_zeichen) const;
 
-    // Replaces the key's line or adds it, keeping every other byte of the file.
+    // Replaces the key's line or adds it, keeping every other byte of the file; line breaks in
+    // the value become blanks.
     void Setzen(const QString& abschnitt, const QString& schluessel, const QString& wert);
 
     // Writes a temporary file and renames it, so a crash never truncates the file. A file too

@@ -226,6 +226,19 @@ private slots:
                             "VORBELEG_1=_\tOrt_ENDEZEICHEN\n"));
     }
 
+    // A profile line cannot hold a line break: a value's breaks become blanks, so the rest of
+    // the value can never turn into a key of its own.
+    void line_breaks_stay_in_their_value() {
+        Test_Anwendung t;
+        const Einstellungsdatei datei = t.app.Einstellungs_Datei();
+        datei.Einstellung_Schreiben("PREFIX", "AB");
+        datei.Einstellung_Schreiben("VORBELEG_0", "Ort\rPREFIX=XY\nSERVER=fremd\r\n");
+        QCOMPARE(datei.Einstellung_Lesen("VORBELEG_0"), "Ort PREFIX=XY SERVER=fremd  ");
+        Starten(t.app);
+        QCOMPARE(t.app.einstellungen.Prefix_Wert, "AB");
+        QCOMPARE(t.app.einstellungen.Server_Host, "localhost");
+    }
+
     void long_values_lose_their_end() {
         Test_Anwendung t;
         const Einstellungsdatei datei = t.app.Einstellungs_Datei();
