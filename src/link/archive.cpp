@@ -22,16 +22,16 @@ bool Letzte_Zeile_Offen(QFile& datei) {
 
 } // namespace
 
-void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile) {
+bool Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile) {
     QFile datei(app.ordner.Log_Pfad());
     if (!datei.open(QIODevice::ReadWrite | QIODevice::Append))
-        return;
+        return false;
     datei.setPermissions(Nur_Eigentuemer);
     const QString anfang = Letzte_Zeile_Offen(datei) ? QStringLiteral("\r\n") : QString();
-    datei.write(Ansi_Bytes(anfang + QString::number(id) + Protokoll::Feldtrenner +
-                           QString::number(lnr) + Protokoll::Feldtrenner + zeile +
-                           QStringLiteral("\r\n")));
-    datei.flush();
+    const QByteArray satz =
+        Ansi_Bytes(anfang + QString::number(id) + Protokoll::Feldtrenner + QString::number(lnr) +
+                   Protokoll::Feldtrenner + zeile + QStringLiteral("\r\n"));
+    return datei.write(satz) == satz.size() && datei.flush();
 }
 
 namespace {

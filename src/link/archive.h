@@ -7,8 +7,9 @@
 
 class Anwendung;
 
-// Appends id TAB lnr TAB zeile CR LF to Log.dat in Windows-1252; failures are ignored.
-void Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile);
+// Appends id TAB lnr TAB zeile CR LF to Log.dat in Windows-1252; false when it could not be
+// written whole.
+bool Archiv_Schreiben(const Anwendung& app, qint32 lnr, qint32 id, const QString& zeile);
 
 // The captions of the ten columns of a listed archive line.
 inline const QStringList Archiv_Spalten{"id",      "Zeit",      "ENr",     "Login",

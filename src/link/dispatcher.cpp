@@ -103,6 +103,12 @@ qint64 Groessenfeld(const QByteArray& antwort) {
     return Ganzzahl_Im_Bereich(text, 0, std::numeric_limits<qint64>::max()).value_or(0);
 }
 
+// Said instead of the created incident's message when its record could not be archived: the
+// incident is missing from the follow-up list.
+const QString Nicht_Archiviert =
+    u"Einsatz erzeugt, LNr=%1\r\nACHTUNG: Er konnte nicht archiviert werden in Datei:\r\n%2"
+    u"\r\nIm Fenster „Ändern“ erscheint er daher nicht."_s;
+
 // The keyword: the text up to the first tab. No keyword is longer than this, so a longer
 // first field is not converted at all.
 constexpr qsizetype Laengster_Schluessel = 64;
@@ -145,6 +151,7 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
                                    ? QStringList()
                                    : Ansi_Text(antwort).split(u'\t');
     const QString feld1 = felder.value(1);
+    bool archiviert = true;
     switch (regel.aktion) {
     case Aktion::Keine:
         break;
@@ -168,8 +175,8 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
         m_Socket_Schliessen();
         break;
     case Aktion::Archivieren:
-        Archiv_Schreiben(m_App, Ganzzahlwert(feld1), Ganzzahlwert(felder.value(2)),
-                         m_Zustand.Archiv_Zeile);
+        archiviert = Archiv_Schreiben(m_App, Ganzzahlwert(feld1), Ganzzahlwert(felder.value(2)),
+                                      m_Zustand.Archiv_Zeile);
         m_Zustand.Archiv_Zeile.clear();
         break;
     case Aktion::Einsatzmittel_Status_Setzen:
@@ -182,7 +189,10 @@ void Antwortverteiler::Ausfuehren(const Regel& regel, const QByteArray& antwort)
     // %1 is answer field 1 as it came, %2 the archive's path.
     const QString pfad = QDir::toNativeSeparators(m_App.ordner.Log_Pfad());
     const auto einsetzen = [&](int n) { return n == 1 ? feld1 : pfad; };
-    m_App.meldungen.Zeigen(Vorlage_Fuellen(regel.meldung, einsetzen), regel.symbol);
+    if (archiviert)
+        m_App.meldungen.Zeigen(Vorlage_Fuellen(regel.meldung, einsetzen), regel.symbol);
+    else
+        m_App.meldungen.Zeigen(Vorlage_Fuellen(Nicht_Archiviert, einsetzen), Symbol::Ausruf);
 }
 
 void Antwortverteiler::Datenbank_Beginnen() {

@@ -166,11 +166,12 @@ private slots:
         QVERIFY(Nur_Eigentuemer_Datei(pfad));
     }
 
-    void unwritable_folder_is_ignored() {
+    // The writer reports the failure and leaves telling the user to its caller.
+    void unwritable_folder_fails_quietly() {
         Test_Anwendung t;
         t.app.ordner.Daten_Ordner = t.daten.filePath("fehlt/gar");
         t.app.antwort.Archiv_Zeile = "x";
-        Archiv_Schreiben(t.app, 1, 2, t.app.antwort.Archiv_Zeile);
+        QVERIFY(!Archiv_Schreiben(t.app, 1, 2, t.app.antwort.Archiv_Zeile));
         QVERIFY(!QFile::exists(t.app.ordner.Log_Pfad()));
         QVERIFY(t.meldungen.eintraege.isEmpty());
     }

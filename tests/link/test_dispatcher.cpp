@@ -179,6 +179,23 @@ private slots:
         QVERIFY(a.t.meldungen.eintraege[1].text.startsWith("Einsatz erzeugt, LNr=x\r\n"));
     }
 
+    // A record that cannot be archived is never reported as archived: the message says so
+    // and where, since the incident will be missing from the follow-up list.
+    void unarchived_incident_is_told() {
+        Aufbau a;
+        a.t.app.ordner.Daten_Ordner = a.t.daten.filePath("fehlt/gar");
+        a.t.app.antwort.Archiv_Zeile = "x";
+        a.verteiler.Antwort_Auswerten("ANTWORT_ERZEUGT\t4711\t12");
+        QVERIFY(!QFile::exists(a.t.app.ordner.Log_Pfad()));
+        QCOMPARE(a.t.meldungen.eintraege.size(), 1);
+        QCOMPARE(a.t.meldungen.Letzter_Text(),
+                 QString::fromUtf8("Einsatz erzeugt, LNr=4711\r\nACHTUNG: Er konnte nicht "
+                                   "archiviert werden in Datei:\r\n") +
+                     Log_Anzeige(a.t) +
+                     QString::fromUtf8("\r\nIm Fenster „Ändern“ erscheint er daher nicht."));
+        QCOMPARE(a.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
+    }
+
     void captions_without_window_still_show_messages() {
         Aufbau a;
         a.verteiler.Antwort_Auswerten("STATUS_IST_HIER\t2");
