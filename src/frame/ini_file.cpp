@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
@@ -76,6 +77,12 @@ QString Beiseite_Legen(const QString& pfad) {
         return QFile::rename(pfad, name) ? name : QString();
     }
     return {};
+}
+
+// The size bound as the user reads it: "1 MiB".
+QString Grenze_Text() {
+    return QLocale(QLocale::German)
+        .formattedDataSize(IniDatei::Hoechste_Groesse, 0, QLocale::DataSizeIecFormat);
 }
 
 bool Ist_Abschnitt(QStringView zeile) {
@@ -179,13 +186,12 @@ QString IniDatei::Speichern() const {
     if (m_Zu_Gross >= 0) {
         const QString beiseite = Beiseite_Legen(m_Pfad);
         if (beiseite.isEmpty())
-            return u"Die Einstellungsdatei ist größer als %1 Bytes und konnte nicht beiseitegelegt "
+            return u"Die Einstellungsdatei ist größer als %1 und konnte nicht beiseitegelegt "
                    u"werden; sie bleibt unverändert, die Einstellungen wurden nicht gespeichert:"
-                   u"\r\n%2"_s.arg(Hoechste_Groesse)
-                       .arg(QDir::toNativeSeparators(m_Pfad));
-        text = u"Die Einstellungsdatei war größer als %1 Bytes und wurde daher nicht gelesen. Sie "
-               u"ist unverändert aufbewahrt als:\r\n%2\r\n\r\n"_s.arg(Hoechste_Groesse)
-                   .arg(QDir::toNativeSeparators(beiseite));
+                   u"\r\n%2"_s.arg(Grenze_Text(), QDir::toNativeSeparators(m_Pfad));
+        text = u"Die Einstellungsdatei war größer als %1 und wurde daher nicht gelesen. Sie ist "
+               u"unverändert aufbewahrt als:\r\n%2\r\n\r\n"_s.arg(
+                   Grenze_Text(), QDir::toNativeSeparators(beiseite));
     }
     QSaveFile datei(m_Pfad);
     const bool geschrieben = datei.open(QIODevice::WriteOnly) &&

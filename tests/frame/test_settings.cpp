@@ -133,8 +133,8 @@ private slots:
             t.app.Einstellungs_Datei().Einstellungen_Speichern(d, t.app.einstellungen);
         const QString ziel = t.daten.filePath(beiseite);
         QCOMPARE(meldung,
-                 QString::fromUtf8("Die Einstellungsdatei war größer als 1048576 Bytes und wurde "
-                                   "daher nicht gelesen. Sie ist unverändert aufbewahrt als:\r\n") +
+                 QString::fromUtf8("Die Einstellungsdatei war größer als 1 MiB und wurde daher "
+                                   "nicht gelesen. Sie ist unverändert aufbewahrt als:\r\n") +
                      QDir::toNativeSeparators(ziel) +
                      "\r\n\r\nDie neuen Einstellungen stehen in:\r\n" +
                      QDir::toNativeSeparators(pfad));

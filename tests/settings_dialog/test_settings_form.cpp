@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QCOMPARE(u.t.meldungen.eintraege.size(), 1);
         QVERIFY(u.t.meldungen.eintraege[0].text.startsWith(
-            "Die Einstellungsdatei war größer als 1048576 Bytes"));
+            "Die Einstellungsdatei war größer als 1 MiB"));
         QCOMPARE(u.t.meldungen.eintraege[0].symbol, Symbol::Ausruf);
         QCOMPARE(Datei_Lesen(pfad + ".zu_gross"), alt);
         QCOMPARE(u.t.app.Einstellungs_Datei().Einstellung_Lesen("LOGIN"), "max");
